@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "console/output_stream.h"
+#include "console/platform.h"
+
+namespace console {
+
+// The console's input: characters fetched from the source a block at a time, one of them
+// looked at ahead, with room to put back what a number entry took. Its flags record
+// trouble; they accumulate, and only putting a character back clears one (at_end).
+class input_stream {
+public:
+    static constexpr std::uint8_t at_end = 0x1;
+    static constexpr std::uint8_t failed = 0x2;
+    static constexpr std::uint8_t bad = 0x4;
+
+    static constexpr int end_of_input = -1;
+
+    // Characters that can always be put back, however the blocks fell: as many as one
+    // number entry takes at the most.
+    static constexpr std::size_t put_back_reserve = 15;
+    // As much as a pipe holds, so one read empties it.
+    static constexpr std::size_t block_size = 64 * 1024;
+
+    constexpr input_stream(platform::descriptor source, output_stream& tie)
+        : source_{source}, tie_{tie} {}
+    input_stream(const input_stream&) = delete;
+    input_stream& operator=(const input_stream&) = delete;
+
+    [[nodiscard]] std::uint8_t flags() const { return flags_; }
+    void set(std::uint8_t flags) { flags_ |= flags; }
+    // The system's error number from a read that failed, 0 if none did. A failed read
+    // sets `bad` and counts as the end of the input.
+    [[nodiscard]] int error() const { return error_; }
+    // The output written out before each number entry.
+    [[nodiscard]] output_stream& tie() const { return tie_; }
+
+    // The current character, as an unsigned char, without taking it; end_of_input when
+    // the source has no more. Sets no flag.
+    int peek() {
+        return position_ != end_ || refill() ? static_cast<unsigned char>(buffer_[position_])
+                                             : end_of_input;
+    }
+    // Moves past the current character, which peek() has just shown.
+    void take() { ++position_; }
+    // Moves past blanks, tabs, line and form feeds, vertical tabs and carriage returns.
+    // Gives back false if the input ends first. Sets no flag.
+    bool skip_whitespace();
+    // Makes `c` the current character again and clears at_end. Gives back false, and
+    // changes nothing, once the reserve is used up.
+    bool put_back(char c);
+
+    // At the end of the program: returns to the source what was read but not taken.
+    void give_back_unread() { platform::give_back(source_, end_ - position_); }
+
+private:
+    bool refill();
+
+    platform::descriptor source_;
+    output_stream& tie_;
+    std::uint8_t flags_ = 0;
+    int error_ = 0;
+    // The unread characters are buffer_[position_, end_). The block is read in after the
+    // reserve, which holds the last characters of the block before.
+    std::size_t position_ = put_back_reserve;
+    std::size_t end_ = put_back_reserve;
+    char buffer_[put_back_reserve + block_size]{};
+};
+
+}  // namespace console

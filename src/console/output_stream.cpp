@@ -1,0 +1,49 @@
+#include "console/output_stream.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
+namespace console {
+
+void output_stream::write(std::string_view text) {
+    if (flags_ != 0) {
+        return;
+    }
+    while (!text.empty()) {
+        if (pending_ == capacity && !hand_over()) {
+            flags_ |= failed | bad;
+            return;
+        }
+        const std::size_t count = std::min(capacity - pending_, text.size());
+        std::memcpy(buffer_ + pending_, text.data(), count);
+        pending_ += count;
+        text.remove_prefix(count);
+    }
+}
+
+void output_stream::write(std::int32_t value) {
+    char digits[11];  // "-2147483648"
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+    write({digits, static_cast<std::size_t>(end.ptr - digits)});
+}
+
+void output_stream::write_out() {
+    if (pending_ != 0 && !hand_over()) {
+        flags_ |= failed;
+    }
+}
+
+// Writes the buffer out and empties it. A refused buffer is dropped: it cannot be written
+// again without putting its text out of order with what may have gone out already.
+bool output_stream::hand_over() {
+    const int error = platform::write_all(sink_, {buffer_, pending_});
+    pending_ = 0;
+    if (error == 0) {
+        return true;
+    }
+    error_ = error;
+    return false;
+}
+
+}  // namespace console

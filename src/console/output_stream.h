@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "console/platform.h"
+
+namespace console {
+
+// Text on its way to the console. What is written waits in the buffer and becomes visible
+// only when it is written out: by a number entry on the tied input, when a full buffer meets
+// another character, and when the program ends. A line end writes nothing out.
+class output_stream {
+public:
+    static constexpr std::size_t capacity = 512;
+
+    // Flag bits. A refusal while writing sets both, a refusal while writing out only
+    // `failed`. They stay set, and while one is set every write is skipped.
+    static constexpr std::uint8_t failed = 0x1;
+    static constexpr std::uint8_t bad = 0x2;
+
+    constexpr explicit output_stream(platform::descriptor sink) : sink_{sink} {}
+    output_stream(const output_stream&) = delete;
+    output_stream& operator=(const output_stream&) = delete;
+
+    void write(std::string_view text);
+    // The decimal form: a '-' for negative values, then the digits, nothing else.
+    void write(std::int32_t value);
+    // Hands all pending text to the sink and empties the buffer.
+    void write_out();
+
+    [[nodiscard]] std::uint8_t flags() const { return flags_; }
+    // The system's error number for the refusal that set the flags, 0 while none is set.
+    [[nodiscard]] int error() const { return error_; }
+
+private:
+    bool hand_over();
+
+    platform::descriptor sink_;
+    std::uint8_t flags_ = 0;
+    int error_ = 0;
+    std::size_t pending_ = 0;
+    char buffer_[capacity]{};
+};
+
+}  // namespace console

@@ -1,0 +1,45 @@
+#pragma once
+
+// The console's standard descriptors and the few process services the streams need. This
+// layer alone reaches the operating system; everything above it is the program's own.
+
+#include <cstddef>
+#include <string_view>
+
+namespace platform {
+
+using descriptor = int;
+
+inline constexpr descriptor standard_input = 0;
+inline constexpr descriptor standard_output = 1;
+inline constexpr descriptor standard_error = 2;
+
+// What one read gave: `count` characters, 0 at the end of the input, and the system's error
+// number when the read failed, else 0.
+struct read_result {
+    std::size_t count;
+    int error;
+};
+
+// Reads what is at hand, up to `capacity` characters, retrying interrupted calls.
+read_result read_some(descriptor source, char* into, std::size_t capacity);
+
+// Writes all of `data`, retrying interrupted calls and completing partial writes.
+// Gives back 0, or the error number of the call that refused the data.
+int write_all(descriptor sink, std::string_view data);
+
+// Moves the file position of `source` back by `count` characters, so that whoever reads it
+// next starts where this program stopped taking. Terminals and pipes cannot move back; for
+// them this does nothing.
+void give_back(descriptor source, std::size_t count);
+
+// A write to a pipe with no reader is then an error like any other, not the end of the process.
+void ignore_broken_pipe_signal();
+
+// Ends the process at once with `status`, running no exit-time handlers.
+[[noreturn]] void exit_now(int status);
+
+// The system's text for an error number.
+std::string_view error_text(int error);
+
+}  // namespace platform

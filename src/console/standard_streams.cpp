@@ -1,0 +1,64 @@
+#include "console/standard_streams.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "console/platform.h"
+
+namespace console {
+
+constinit output_stream standard_output{platform::standard_output};
+constinit input_stream standard_input{platform::standard_input, standard_output};
+
+void report_error(std::string_view message, std::string_view cause) {
+    char line[256];
+    std::size_t length = 0;
+    const auto append = [&](std::string_view text) {
+        const std::size_t count = std::min(text.size(), sizeof line - 1 - length);
+        std::memcpy(line + length, text.data(), count);
+        length += count;
+    };
+    append("fph: ");
+    append(message);
+    if (!cause.empty()) {
+        append(": ");
+        append(cause);
+    }
+    line[length++] = '\n';
+    // Nothing is left to tell of a standard error that refuses this.
+    static_cast<void>(platform::write_all(platform::standard_error, {line, length}));
+}
+
+namespace {
+
+void shut_down() {
+    standard_input.give_back_unread();
+    standard_output.write_out();
+    bool failed = false;
+    if (standard_output.error() != 0) {
+        report_error("write error", platform::error_text(standard_output.error()));
+        failed = true;
+    }
+    if (standard_input.error() != 0) {
+        report_error("read error", platform::error_text(standard_input.error()));
+        failed = true;
+    }
+    if (failed) {
+        platform::exit_now(1);
+    }
+}
+
+// The console's life around main's: constructed before main starts, destroyed after it
+// returns, when the result line is still pending.
+struct console_lifetime {
+    console_lifetime() { platform::ignore_broken_pipe_signal(); }
+    ~console_lifetime() { shut_down(); }
+    console_lifetime(const console_lifetime&) = delete;
+    console_lifetime& operator=(const console_lifetime&) = delete;
+};
+
+const console_lifetime lifetime;
+
+}  // namespace
+
+}  // namespace console

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include "console/input_stream.h"
+#include "console/output_stream.h"
+
+namespace console {
+
+// The program's console: set up before main starts and shut down after it returns.
+// Shutting down writes out what is pending, gives back unread input where the source
+// allows it, and ends the process with status 1 if a read or a write failed.
+extern output_stream standard_output;
+extern input_stream standard_input;
+
+// Writes "fph: MESSAGE\n", or "fph: MESSAGE: CAUSE\n", to standard error in one piece.
+void report_error(std::string_view message, std::string_view cause = {});
+
+}  // namespace console

@@ -1,0 +1,17 @@
+#pragma once
+
+// The operating system's read, write and seek calls, one to one. This is the seam below the
+// platform layer: the program links the real calls, and a test links scripted ones that can
+// hand the layer an interrupted call or a short write.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace system_calls {
+
+// Each gives back what the call returned, or minus the error number when it failed.
+std::ptrdiff_t read(int descriptor, char* into, std::size_t capacity);
+std::ptrdiff_t write(int descriptor, const char* data, std::size_t size);
+std::int64_t seek_relative(int descriptor, std::int64_t offset);
+
+}  // namespace system_calls
