@@ -11,15 +11,32 @@ bool is_whitespace(char c) {
     return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t';
 }
 
+// Moves past whitespace in [next, end) and gives back where it stops. Long runs of blanks
+// go eight at a time, since padding and indentation are mostly blanks.
+const char* skip_whitespace_in(const char* next, const char* const end) {
+    constexpr std::uint64_t eight_blanks = 0x2020202020202020;
+    for (;;) {
+        while (end - next >= 8) {
+            std::uint64_t eight;
+            std::memcpy(&eight, next, 8);
+            if (eight != eight_blanks) {
+                break;
+            }
+            next += 8;
+        }
+        if (next == end || !is_whitespace(*next)) {
+            return next;
+        }
+        ++next;
+    }
+}
+
 }  // namespace
 
 bool input_stream::skip_whitespace() {
     for (;;) {
-        const char* next = buffer_ + position_;
         const char* const end = buffer_ + end_;
-        while (next != end && is_whitespace(*next)) {
-            ++next;
-        }
+        const char* const next = skip_whitespace_in(buffer_ + position_, end);
         position_ = static_cast<std::size_t>(next - buffer_);
         if (next != end) {
             return true;
@@ -42,7 +59,11 @@ bool input_stream::put_back(char c) {
 // Reads the next block once every character is taken. Gives back false at the end of the
 // input or on a failed read.
 bool input_stream::refill() {
-    std::memmove(buffer_, buffer_ + end_ - put_back_reserve, put_back_reserve);
+    // The last characters of the old block become the reserve. They go through `kept`
+    // because the two places overlap while the first block is short.
+    char kept[put_back_reserve];
+    std::memcpy(kept, buffer_ + end_ - put_back_reserve, put_back_reserve);
+    std::memcpy(buffer_, kept, put_back_reserve);
     position_ = end_ = put_back_reserve;
     const platform::read_result got =
         platform::read_some(source_, buffer_ + put_back_reserve, block_size);

@@ -1,0 +1,44 @@
+#include "fake_system_calls.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "console/system_calls.h"
+
+namespace system_calls {
+
+std::ptrdiff_t read(int /*descriptor*/, char* into, std::size_t capacity) {
+    auto& reads = fake_system_calls::reads;
+    if (reads.empty()) {
+        return 0;
+    }
+    fake_system_calls::read_answer answer = std::move(reads.front());
+    reads.pop_front();
+    if (answer.result < 0) {
+        return answer.result;
+    }
+    const std::size_t count = std::min(capacity, answer.text.size());
+    std::memcpy(into, answer.text.data(), count);
+    return static_cast<std::ptrdiff_t>(count);
+}
+
+std::ptrdiff_t write(int /*descriptor*/, const char* data, std::size_t size) {
+    ++fake_system_calls::write_calls;
+    auto& writes = fake_system_calls::writes;
+    std::ptrdiff_t taken = static_cast<std::ptrdiff_t>(size);
+    if (!writes.empty()) {
+        taken = std::min(taken, writes.front());
+        writes.pop_front();
+    }
+    if (taken > 0) {
+        fake_system_calls::written.append(data, static_cast<std::size_t>(taken));
+    }
+    return taken;
+}
+
+std::int64_t seek_relative(int /*descriptor*/, std::int64_t offset) {
+    fake_system_calls::seeks.push_back(offset);
+    return 0;
+}
+
+}  // namespace system_calls

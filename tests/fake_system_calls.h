@@ -1,0 +1,39 @@
+#pragma once
+
+// Scripted system calls in place of the real ones, so a test can hand the platform layer an
+// interrupted call, a short write or a refusal, and see exactly which calls it made.
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace fake_system_calls {
+
+// One read's answer: `text`, or minus an error number in `result` when it is negative.
+struct read_answer {
+    std::string text;
+    std::ptrdiff_t result = 0;
+};
+
+// The answers still to come. A read with none left finds the end of the input; a write with
+// none left takes everything; a write answer takes at most that many characters, or fails
+// with minus an error number.
+inline std::deque<read_answer> reads;
+inline std::deque<std::ptrdiff_t> writes;
+
+// What the calls saw.
+inline std::string written;
+inline int write_calls = 0;
+inline std::vector<std::int64_t> seeks;
+
+inline void reset() {
+    reads.clear();
+    writes.clear();
+    written.clear();
+    write_calls = 0;
+    seeks.clear();
+}
+
+}  // namespace fake_system_calls

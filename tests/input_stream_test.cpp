@@ -1,0 +1,144 @@
+#include "console/input_stream.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "console/number_entry.h"
+#include "descriptors.h"
+
+namespace {
+
+using console::input_stream;
+using console::output_stream;
+using console::read_number_entry;
+
+constexpr std::size_t block_size = input_stream::block_size;
+
+// Reads the stream's own view of what is left, by its lookahead.
+std::string unread(input_stream& in) {
+    std::string text;
+    for (int c = in.peek(); c != input_stream::end_of_input; c = in.peek()) {
+        text += static_cast<char>(c);
+        in.take();
+    }
+    return text;
+}
+
+class input_stream_on_file : public testing::Test {
+protected:
+    void open(const std::string& contents) {
+        file = file_with(contents);
+        stream = std::make_unique<input_stream>(file.get(), tie);
+    }
+    input_stream& in() { return *stream; }
+
+    unique_fd file;
+
+private:
+    const unique_fd null_sink{::open("/dev/null", O_WRONLY | O_CLOEXEC)};
+    output_stream tie{null_sink.get()};
+    std::unique_ptr<input_stream> stream;  // a block is too large for the stack
+};
+
+TEST_F(input_stream_on_file, the_reserve_takes_back_fifteen_characters_and_no_more) {
+    open("");
+    ASSERT_EQ(in().peek(), input_stream::end_of_input);
+    in().set(input_stream::at_end);
+    const std::string taken = "-0x0123456789ab";
+    ASSERT_EQ(taken.size(), input_stream::put_back_reserve);
+    for (auto c = taken.rbegin(); c != taken.rend(); ++c) {
+        ASSERT_TRUE(in().put_back(*c));
+    }
+    EXPECT_EQ(in().flags(), 0) << "putting back clears at_end";
+    EXPECT_FALSE(in().put_back('!'));
+    EXPECT_EQ(unread(in()), taken);
+}
+
+TEST_F(input_stream_on_file, a_failed_entry_gives_back_characters_from_the_block_before) {
+    // The block ends after "0", so "x" and "g" come in the next read.
+    open(std::string(block_size - 1, ' ') + "0xg rest");
+    std::int32_t value = 99;
+    read_number_entry(in(), value);
+    EXPECT_EQ(value, 0);
+    EXPECT_EQ(in().flags(), input_stream::failed);
+    EXPECT_EQ(unread(in()), "0xg rest");
+}
+
+TEST_F(input_stream_on_file, an_entry_runs_on_across_blocks) {
+    open(std::string(block_size - 2, '\n') + "12345\n");
+    std::int32_t value = 0;
+    read_number_entry(in(), value);
+    EXPECT_EQ(value, 12345);
+    EXPECT_EQ(unread(in()), "\n");
+}
+
+TEST_F(input_stream_on_file, whitespace_of_every_kind_is_skipped_in_long_runs) {
+    std::string padding;
+    for (std::size_t i = 0; padding.size() < 3 * block_size; ++i) {
+        padding += i % 97 == 0 ? " \t\n\v\f\r" : "        ";
+    }
+    open(padding + "-7 ");
+    std::int32_t value = 0;
+    read_number_entry(in(), value);
+    EXPECT_EQ(value, -7);
+    EXPECT_EQ(unread(in()), " ");
+}
+
+struct give_back_case {
+    std::string input;
+    int entries;
+    std::string left_for_the_next_reader;
+};
+
+class give_back : public input_stream_on_file,
+                  public testing::WithParamInterface<give_back_case> {};
+
+TEST_P(give_back, returns_exactly_what_was_read_ahead_to_the_file) {
+    open(GetParam().input);
+    std::int32_t value = 0;
+    for (int i = 0; i < GetParam().entries; ++i) {
+        read_number_entry(in(), value);
+    }
+    in().give_back_unread();
+    EXPECT_EQ(drain(file.get()), GetParam().left_for_the_next_reader);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    input_stream, give_back,
+    testing::Values(give_back_case{"20\n30 rest\nmore\n", 2, " rest\nmore\n"},
+                    give_back_case{"20\n0xg rest", 2, "0xg rest"},
+                    give_back_case{"20 123456789012345678\n", 2, "678\n"},
+                    give_back_case{std::string(block_size + 5, ' ') + "20 30 tail", 2, " tail"},
+                    give_back_case{std::string(block_size - 1, ' ') + "0xg", 1, "0xg"},
+                    give_back_case{"20 30", 2, ""}));
+
+TEST(input_stream_on_pipe, an_entry_first_writes_out_the_tied_output) {
+    pipe_ends output = nonblocking_pipe();
+    output_stream tie{output.write.get()};
+    const unique_fd input = file_with("20\n");
+    input_stream in{input.get(), tie};
+
+    tie.write("Time :\n");
+    EXPECT_EQ(drain(output.read.get()), "");
+    std::int32_t time = 0;
+    read_number_entry(in, time);
+    EXPECT_EQ(drain(output.read.get()), "Time :\n");
+    EXPECT_EQ(time, 20);
+}
+
+TEST(input_stream_refused, a_failed_read_sets_bad_and_ends_the_input) {
+    const unique_fd null_sink{::open("/dev/null", O_WRONLY | O_CLOEXEC)};
+    output_stream tie{null_sink.get()};
+    input_stream in{closed_descriptor(), tie};
+    std::int32_t value = 5;
+    read_number_entry(in, value);
+    EXPECT_EQ(value, 5);
+    EXPECT_EQ(in.flags(), input_stream::at_end | input_stream::failed | input_stream::bad);
+    EXPECT_EQ(in.error(), EBADF);
+}
+
+}  // namespace

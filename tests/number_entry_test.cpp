@@ -1,0 +1,184 @@
+#include "console/number_entry.h"
+
+#include <cstdint>
+#include <fcntl.h>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "console/input_stream.h"
+#include "console/output_stream.h"
+#include "descriptors.h"
+
+namespace {
+
+using namespace std::string_view_literals;
+using console::input_stream;
+using console::output_stream;
+using console::read_number_entry;
+
+constexpr std::uint8_t at_end = input_stream::at_end;
+constexpr std::uint8_t failed = input_stream::failed;
+constexpr std::int32_t max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t min = std::numeric_limits<std::int32_t>::min();
+// No entry in the table below reads this, so finding it means the variable was untouched.
+constexpr std::int32_t untouched_mark = 777;
+
+// The console's input over a file, and its tie to an output that goes nowhere.
+class console_input {
+public:
+    explicit console_input(std::string_view contents)
+        : file_{file_with(contents)}, in_{std::make_unique<input_stream>(file_.get(), tie_)} {}
+
+    input_stream& in() { return *in_; }
+
+    // What the next reader finds: the stream's lookahead, then the rest of the file.
+    std::string unread() {
+        std::string text;
+        for (int c = in_->peek(); c != input_stream::end_of_input; c = in_->peek()) {
+            text += static_cast<char>(c);
+            in_->take();
+        }
+        return text;
+    }
+
+private:
+    unique_fd null_sink_{::open("/dev/null", O_WRONLY | O_CLOEXEC)};
+    output_stream tie_{null_sink_.get()};
+    unique_fd file_;
+    std::unique_ptr<input_stream> in_;
+};
+
+struct entry_case {
+    std::string_view input;
+    std::optional<std::int32_t> assigned;  // nullopt: the variable is left untouched
+    std::uint8_t flags;
+    std::string_view left;  // what stays in the input for the next entry
+
+    friend std::ostream& operator<<(std::ostream& out, const entry_case& c) {
+        return out << testing::PrintToString(std::string{c.input});
+    }
+};
+
+class one_entry : public testing::TestWithParam<entry_case> {};
+
+TEST_P(one_entry, assigns_sets_flags_and_leaves_the_rest) {
+    const entry_case& c = GetParam();
+    console_input input{c.input};
+    std::int32_t variable = untouched_mark;
+    read_number_entry(input.in(), variable);
+    EXPECT_EQ(variable, c.assigned.value_or(untouched_mark));
+    EXPECT_EQ(input.in().flags(), c.flags);
+    EXPECT_EQ(input.unread(), c.left);
+}
+
+INSTANTIATE_TEST_SUITE_P(whitespace_and_sign, one_entry, testing::Values(
+    entry_case{"\n\n  \t 42\n", 42, 0, "\n"},
+    entry_case{" \v\f\r\t\n7 ", 7, 0, " "},
+    entry_case{"+42", 42, at_end, ""},
+    entry_case{"-42\n", -42, 0, "\n"},
+    entry_case{"9", 9, at_end, ""},
+    entry_case{"12abc", 12, 0, "abc"},
+    entry_case{"45;", 45, 0, ";"}));
+
+INSTANTIATE_TEST_SUITE_P(base_from_the_text, one_entry, testing::Values(
+    entry_case{"010\n", 8, 0, "\n"},
+    entry_case{"0017\n", 15, 0, "\n"},
+    entry_case{"0\n", 0, 0, "\n"},
+    entry_case{"-0", 0, at_end, ""},
+    entry_case{"08\n", 0, 0, "8\n"},
+    entry_case{"0099\n", 0, 0, "99\n"},
+    entry_case{"00x5", 0, 0, "x5"},
+    entry_case{"0x1A\n", 26, 0, "\n"},
+    entry_case{"0X1a\n", 26, 0, "\n"},
+    entry_case{"-0x10\n", -16, 0, "\n"},
+    entry_case{"+0x1F\n", 31, 0, "\n"},
+    entry_case{"0x0", 0, at_end, ""},
+    entry_case{"0xag", 10, 0, "g"}));
+
+INSTANTIATE_TEST_SUITE_P(no_digit_gives_back_all_it_took, one_entry, testing::Values(
+    entry_case{"0x\n", 0, failed, "0x\n"},
+    entry_case{"0x", 0, failed, "0x"},
+    entry_case{"-", 0, failed, "-"},
+    entry_case{"abc", 0, failed, "abc"},
+    entry_case{"- 5", 0, failed, "- 5"},
+    entry_case{"+-5", 0, failed, "+-5"},
+    entry_case{"-0Xg", 0, failed, "-0Xg"},
+    entry_case{"\xff" "1", 0, failed, "\xff" "1"},
+    entry_case{"\0" "5"sv, 0, failed, "\0" "5"sv}));
+
+INSTANTIATE_TEST_SUITE_P(clamped_to_32_bits, one_entry, testing::Values(
+    entry_case{"2147483647", max, at_end, ""},
+    entry_case{"2147483648\n", max, 0, "\n"},
+    entry_case{"-2147483648\n", min, 0, "\n"},
+    entry_case{"-2147483649\n", min, 0, "\n"},
+    entry_case{"0xFFFFFFFF\n", max, 0, "\n"},
+    entry_case{"0x80000000\n", max, 0, "\n"},
+    entry_case{"-0x80000000\n", min, 0, "\n"},
+    entry_case{"-0x80000001\n", min, 0, "\n"},
+    entry_case{"037777777777\n", max, 0, "\n"}));
+
+INSTANTIATE_TEST_SUITE_P(fifteen_characters_sign_and_prefix_counted, one_entry, testing::Values(
+    entry_case{"123456789012345678\n", max, 0, "678\n"},
+    // The limit stops the entry before it looks at the end of the input.
+    entry_case{"123456789012345", max, 0, ""},
+    entry_case{"+00000000000000012", 0, 0, "012"},
+    entry_case{"-0x000000000001fz", -1, 0, "fz"},
+    entry_case{"0x0000000000000g", 0, 0, "g"},
+    entry_case{"-99999999999999", min, 0, ""}));
+
+INSTANTIATE_TEST_SUITE_P(nothing_before_the_end, one_entry, testing::Values(
+    entry_case{"", std::nullopt, at_end | failed, ""},
+    entry_case{" \n\t\r\n", std::nullopt, at_end | failed, ""}));
+
+TEST(entries_in_turn, the_rest_of_one_entry_is_where_the_next_begins) {
+    const struct {
+        std::string_view input;
+        std::int32_t first;
+        std::int32_t second;
+    } cases[] = {
+        {"20 30\n", 20, 30},
+        {"08\n", 0, 8},
+        {"0099", 0, 99},
+        {"123456789012345678\n", max, 678},
+        {"12abc", 12, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        console_input input{c.input};
+        std::int32_t first = untouched_mark;
+        std::int32_t second = untouched_mark;
+        read_number_entry(input.in(), first);
+        read_number_entry(input.in(), second);
+        EXPECT_EQ(first, c.first);
+        EXPECT_EQ(second, c.second);
+    }
+}
+
+TEST(entries_in_turn, once_flagged_an_entry_reads_nothing_assigns_nothing_writes_out_nothing) {
+    for (const std::string_view input : {"abc 5\n"sv, "7"sv, ""sv}) {
+        SCOPED_TRACE(input);
+        pipe_ends output = nonblocking_pipe();
+        output_stream tie{output.write.get()};
+        const unique_fd file = file_with(input);
+        input_stream in{file.get(), tie};
+        std::int32_t first = untouched_mark;
+        read_number_entry(in, first);
+        const std::uint8_t flags = in.flags();
+        ASSERT_NE(flags, 0);
+
+        tie.write("Frags : \n");
+        std::int32_t second = untouched_mark;
+        read_number_entry(in, second);
+        EXPECT_EQ(second, untouched_mark);
+        EXPECT_EQ(in.flags(), flags | failed) << "flags only accumulate";
+        EXPECT_EQ(drain(output.read.get()), "") << "a flagged entry does not write out";
+    }
+}
+
+}  // namespace

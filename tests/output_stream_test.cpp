@@ -1,0 +1,119 @@
+#include "console/output_stream.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <fcntl.h>
+#include <limits>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "console/platform.h"
+#include "descriptors.h"
+
+namespace {
+
+using console::output_stream;
+
+constexpr std::size_t capacity = output_stream::capacity;
+
+class output_stream_on_pipe : public testing::Test {
+protected:
+    pipe_ends pipe = nonblocking_pipe();
+    output_stream out{pipe.write.get()};
+
+    std::string visible() { return drain(pipe.read.get()); }
+};
+
+TEST_F(output_stream_on_pipe, a_full_buffer_goes_out_only_when_another_character_arrives) {
+    out.write(std::string(capacity - 1, 'a'));
+    out.write("\n");
+    EXPECT_EQ(visible(), "") << "a full buffer alone, line end and all, is not written out";
+
+    out.write("b");
+    EXPECT_EQ(visible(), std::string(capacity - 1, 'a') + "\n");
+
+    out.write_out();
+    EXPECT_EQ(visible(), "b");
+}
+
+TEST_F(output_stream_on_pipe, a_long_text_goes_out_one_full_buffer_at_a_time_in_order) {
+    std::string text;
+    for (std::size_t i = 0; i < 2 * capacity + 100; ++i) {
+        text += static_cast<char>('a' + i % 26);
+    }
+    out.write(text);
+    EXPECT_EQ(visible(), text.substr(0, 2 * capacity));
+    out.write_out();
+    EXPECT_EQ(visible(), text.substr(2 * capacity));
+    EXPECT_EQ(out.flags(), 0);
+}
+
+TEST_F(output_stream_on_pipe, writing_out_an_empty_buffer_writes_nothing) {
+    out.write_out();
+    out.write("");
+    out.write_out();
+    EXPECT_EQ(visible(), "");
+}
+
+TEST_F(output_stream_on_pipe, integers_have_a_minus_sign_and_digits_only) {
+    const struct {
+        std::int32_t value;
+        const char* text;
+    } cases[] = {
+        {0, "0"},
+        {60, "60"},
+        {-60, "-60"},
+        {std::numeric_limits<std::int32_t>::max(), "2147483647"},
+        {std::numeric_limits<std::int32_t>::min(), "-2147483648"},
+    };
+    for (const auto& c : cases) {
+        out.write(c.value);
+        out.write_out();
+        EXPECT_EQ(visible(), c.text);
+    }
+}
+
+TEST(output_stream_refused, while_writing_out_sets_failed_and_skips_every_later_write) {
+    const unique_fd full{::open("/dev/full", O_WRONLY | O_CLOEXEC)};
+    output_stream out{full.get()};
+    out.write("Time :\n");
+    EXPECT_EQ(out.flags(), 0) << "nothing was handed over yet";
+    out.write_out();
+    EXPECT_EQ(out.flags(), output_stream::failed);
+    EXPECT_EQ(out.error(), ENOSPC);
+
+    // Not skipped, this would fill the buffer and fail again, now with `bad`.
+    out.write(std::string(capacity + 1, 'x'));
+    out.write_out();
+    EXPECT_EQ(out.flags(), output_stream::failed);
+}
+
+TEST(output_stream_refused, while_writing_sets_failed_and_bad) {
+    const unique_fd full{::open("/dev/full", O_WRONLY | O_CLOEXEC)};
+    output_stream out{full.get()};
+    out.write(std::string(capacity + 1, 'x'));
+    EXPECT_EQ(out.flags(), output_stream::failed | output_stream::bad);
+    EXPECT_EQ(out.error(), ENOSPC);
+}
+
+TEST(output_stream_refused, by_a_pipe_with_no_reader_is_an_error_not_a_signal) {
+    platform::ignore_broken_pipe_signal();
+    pipe_ends pipe = nonblocking_pipe();
+    pipe.read.reset();
+    output_stream out{pipe.write.get()};
+    out.write("Frags : \n");
+    out.write_out();
+    EXPECT_EQ(out.flags(), output_stream::failed);
+    EXPECT_EQ(out.error(), EPIPE);
+}
+
+TEST(output_stream_refused, by_a_closed_descriptor) {
+    output_stream out{closed_descriptor()};
+    out.write("Frags : \n");
+    out.write_out();
+    EXPECT_EQ(out.flags(), output_stream::failed);
+    EXPECT_EQ(out.error(), EBADF);
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include "console/platform.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "console/input_stream.h"
+#include "console/number_entry.h"
+#include "console/output_stream.h"
+#include "fake_system_calls.h"
+
+namespace {
+
+namespace fake = fake_system_calls;
+
+class platform_over_scripted_calls : public testing::Test {
+protected:
+    void SetUp() override { fake::reset(); }
+};
+
+TEST_F(platform_over_scripted_calls, write_all_completes_short_writes_and_retries_interrupted_ones) {
+    fake::writes = {3, -EINTR, 1, -EINTR, -EINTR, 100};
+    EXPECT_EQ(platform::write_all(platform::standard_output, "Your Frags Per Hour : 60"), 0);
+    EXPECT_EQ(fake::written, "Your Frags Per Hour : 60");
+    EXPECT_EQ(fake::write_calls, 6);
+}
+
+TEST_F(platform_over_scripted_calls, write_all_stops_at_a_refusal_and_names_it) {
+    fake::writes = {4, -EPIPE, 100};
+    EXPECT_EQ(platform::write_all(platform::standard_output, "Time :\n"), EPIPE);
+    EXPECT_EQ(fake::written, "Time");
+    EXPECT_EQ(fake::write_calls, 2);
+}
+
+TEST_F(platform_over_scripted_calls, write_all_takes_a_write_of_nothing_as_a_full_device) {
+    fake::writes = {0, 100};
+    EXPECT_EQ(platform::write_all(platform::standard_output, "Time :\n"), ENOSPC);
+    EXPECT_EQ(fake::write_calls, 1);
+}
+
+TEST_F(platform_over_scripted_calls, read_some_retries_interrupted_reads_and_names_failures) {
+    fake::reads = {{"", -EINTR}, {"20\n"}, {"", -EIO}, {""}};
+    char block[16];
+    const platform::read_result first = platform::read_some(platform::standard_input, block, 16);
+    EXPECT_EQ(first.error, 0);
+    EXPECT_EQ(std::string(block, first.count), "20\n");
+
+    const platform::read_result second = platform::read_some(platform::standard_input, block, 16);
+    EXPECT_EQ(second.count, 0U);
+    EXPECT_EQ(second.error, EIO);
+
+    const platform::read_result end = platform::read_some(platform::standard_input, block, 16);
+    EXPECT_EQ(end.count, 0U);
+    EXPECT_EQ(end.error, 0);
+}
+
+TEST_F(platform_over_scripted_calls, give_back_moves_back_only_when_something_was_read_ahead) {
+    platform::give_back(platform::standard_input, 0);
+    platform::give_back(platform::standard_input, 9);
+    EXPECT_EQ(fake::seeks, std::vector<std::int64_t>{-9});
+}
+
+TEST_F(platform_over_scripted_calls, a_short_write_of_a_full_buffer_still_delivers_it_whole_and_in_order) {
+    console::output_stream out{platform::standard_output};
+    std::string text;
+    for (std::size_t i = 0; i < console::output_stream::capacity + 40; ++i) {
+        text += static_cast<char>('a' + i % 26);
+    }
+    fake::writes = {100, -EINTR, 7};
+    out.write(text);
+    out.write_out();
+    EXPECT_EQ(out.flags(), 0);
+    EXPECT_EQ(fake::written, text);
+}
+
+TEST_F(platform_over_scripted_calls, an_entry_goes_on_into_the_next_block_after_an_interruption) {
+    console::output_stream tie{platform::standard_output};
+    console::input_stream in{platform::standard_input, tie};
+    fake::reads = {{" 1"}, {"", -EINTR}, {"2"}, {"3\n"}};
+    std::int32_t value = 0;
+    console::read_number_entry(in, value);
+    EXPECT_EQ(value, 123);
+    EXPECT_EQ(in.flags(), 0);
+    in.give_back_unread();
+    EXPECT_EQ(fake::seeks, std::vector<std::int64_t>{-1});
+}
+
+}  // namespace
