@@ -2,12 +2,12 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "console/number_entry.h"
+#include "console_input.h"
 #include "descriptors.h"
 
 namespace {
@@ -18,74 +18,49 @@ using console::read_number_entry;
 
 constexpr std::size_t block_size = input_stream::block_size;
 
-// Reads the stream's own view of what is left, by its lookahead.
-std::string unread(input_stream& in) {
-    std::string text;
-    for (int c = in.peek(); c != input_stream::end_of_input; c = in.peek()) {
-        text += static_cast<char>(c);
-        in.take();
-    }
-    return text;
-}
-
-class input_stream_on_file : public testing::Test {
-protected:
-    void open(const std::string& contents) {
-        file = file_with(contents);
-        stream = std::make_unique<input_stream>(file.get(), tie);
-    }
-    input_stream& in() { return *stream; }
-
-    unique_fd file;
-
-private:
-    const unique_fd null_sink{::open("/dev/null", O_WRONLY | O_CLOEXEC)};
-    output_stream tie{null_sink.get()};
-    std::unique_ptr<input_stream> stream;  // a block is too large for the stack
-};
-
-TEST_F(input_stream_on_file, the_reserve_takes_back_fifteen_characters_and_no_more) {
-    open("");
-    ASSERT_EQ(in().peek(), input_stream::end_of_input);
-    in().set(input_stream::at_end);
+TEST(input_stream_on_file, the_reserve_takes_back_fifteen_characters_and_no_more) {
+    console_input input{""};
+    input_stream& in = input.in();
+    ASSERT_EQ(in.peek(), input_stream::end_of_input);
+    in.set(input_stream::at_end);
     const std::string taken = "-0x0123456789ab";
     ASSERT_EQ(taken.size(), input_stream::put_back_reserve);
     for (auto c = taken.rbegin(); c != taken.rend(); ++c) {
-        ASSERT_TRUE(in().put_back(*c));
+        ASSERT_TRUE(in.put_back(*c));
     }
-    EXPECT_EQ(in().flags(), 0) << "putting back clears at_end";
-    EXPECT_FALSE(in().put_back('!'));
-    EXPECT_EQ(unread(in()), taken);
+    EXPECT_EQ(in.flags(), 0) << "putting back clears at_end";
+    EXPECT_FALSE(in.put_back('!'));
+    EXPECT_EQ(input.unread(), taken);
 }
 
-TEST_F(input_stream_on_file, a_failed_entry_gives_back_characters_from_the_block_before) {
+TEST(input_stream_on_file, a_failed_entry_gives_back_characters_from_the_block_before) {
     // The block ends after "0", so "x" and "g" come in the next read.
-    open(std::string(block_size - 1, ' ') + "0xg rest");
+    console_input input{std::string(block_size - 1, ' ') + "0xg rest"};
     std::int32_t value = 99;
-    read_number_entry(in(), value);
+    read_number_entry(input.in(), value);
     EXPECT_EQ(value, 0);
-    EXPECT_EQ(in().flags(), input_stream::failed);
-    EXPECT_EQ(unread(in()), "0xg rest");
+    EXPECT_EQ(input.in().flags(), input_stream::failed);
+    EXPECT_EQ(input.unread(), "0xg rest");
 }
 
-TEST_F(input_stream_on_file, an_entry_runs_on_across_blocks) {
-    open(std::string(block_size - 2, '\n') + "12345\n");
+TEST(input_stream_on_file, an_entry_runs_on_across_blocks) {
+    console_input input{std::string(block_size - 2, '\n') + "12345\n"};
     std::int32_t value = 0;
-    read_number_entry(in(), value);
+    read_number_entry(input.in(), value);
     EXPECT_EQ(value, 12345);
-    EXPECT_EQ(unread(in()), "\n");
+    EXPECT_EQ(input.unread(), "\n");
 }
 
-TEST_F(input_stream_on_file, whitespace_of_every_kind_is_skipped_in_long_runs) {
+TEST(input_stream_on_file, whitespace_of_every_kind_is_skipped_in_long_runs) {
     std::string padding;
     for (std::size_t i = 0; padding.size() < 3 * block_size; ++i) {
         padding += i % 97 == 0 ? " \t\n\v\f\r" : "        ";
     }
-    open(padding + "-7 ");
+    console_input input{padding + "-7 "};
     std::int32_t value = 0;
-    read_number_entry(in(), value);
+    read_number_entry(input.in(), value);
     EXPECT_EQ(value, -7);
-    EXPECT_EQ(unread(in()), " ");
+    EXPECT_EQ(input.unread(), " ");
 }
 
 struct give_back_case {
@@ -94,17 +69,16 @@ struct give_back_case {
     std::string left_for_the_next_reader;
 };
 
-class give_back : public input_stream_on_file,
-                  public testing::WithParamInterface<give_back_case> {};
+class give_back : public testing::TestWithParam<give_back_case> {};
 
 TEST_P(give_back, returns_exactly_what_was_read_ahead_to_the_file) {
-    open(GetParam().input);
+    console_input input{GetParam().input};
     std::int32_t value = 0;
     for (int i = 0; i < GetParam().entries; ++i) {
-        read_number_entry(in(), value);
+        read_number_entry(input.in(), value);
     }
-    in().give_back_unread();
-    EXPECT_EQ(drain(file.get()), GetParam().left_for_the_next_reader);
+    input.in().give_back_unread();
+    EXPECT_EQ(drain(input.file()), GetParam().left_for_the_next_reader);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <fcntl.h>
 #include <limits>
-#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -13,6 +12,7 @@
 
 #include "console/input_stream.h"
 #include "console/output_stream.h"
+#include "console_input.h"
 #include "descriptors.h"
 
 namespace {
@@ -28,31 +28,6 @@ constexpr std::int32_t max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t min = std::numeric_limits<std::int32_t>::min();
 // No entry in the table below reads this, so finding it means the variable was untouched.
 constexpr std::int32_t untouched_mark = 777;
-
-// The console's input over a file, and its tie to an output that goes nowhere.
-class console_input {
-public:
-    explicit console_input(std::string_view contents)
-        : file_{file_with(contents)}, in_{std::make_unique<input_stream>(file_.get(), tie_)} {}
-
-    input_stream& in() { return *in_; }
-
-    // What the next reader finds: the stream's lookahead, then the rest of the file.
-    std::string unread() {
-        std::string text;
-        for (int c = in_->peek(); c != input_stream::end_of_input; c = in_->peek()) {
-            text += static_cast<char>(c);
-            in_->take();
-        }
-        return text;
-    }
-
-private:
-    unique_fd null_sink_{::open("/dev/null", O_WRONLY | O_CLOEXEC)};
-    output_stream tie_{null_sink_.get()};
-    unique_fd file_;
-    std::unique_ptr<input_stream> in_;
-};
 
 struct entry_case {
     std::string_view input;

@@ -34,8 +34,8 @@ private:
 
 bool is_sign(int c) { return c == '+' || c == '-'; }
 
-bool is_digit(int c, base in) {
-    switch (in) {
+bool is_digit(int c, base number_base) {
+    switch (number_base) {
     case base::octal:
         return c >= '0' && c <= '7';
     case base::hexadecimal:
@@ -65,17 +65,17 @@ void give_back(input_stream& input, std::string_view taken) {
 // The value of an entry text with at least one digit. Its digits number 15 at the most and
 // so stay below 16^15 = 2^60: the magnitude always fits in 64 bits, and the sign and the
 // clamp to 32 bits come after.
-std::int32_t text_value(std::string_view text, base in) {
+std::int32_t text_value(std::string_view text, base number_base) {
     bool negative = false;
     if (is_sign(text.front())) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
     int radix = 10;
-    if (in == base::hexadecimal) {
+    if (number_base == base::hexadecimal) {
         text.remove_prefix(2);  // "0x" or "0X"
         radix = 16;
-    } else if (in == base::octal) {
+    } else if (number_base == base::octal) {
         radix = 8;  // the leading '0' is an octal digit itself
     }
     std::uint64_t magnitude = 0;
@@ -105,7 +105,7 @@ void read_number_entry(input_stream& input, std::int32_t& variable) {
         return;
     }
 
-    base in = base::undetermined;
+    base number_base = base::undetermined;
     entry_text text;
     int digit_count = 0;
     while (!text.full()) {
@@ -121,13 +121,13 @@ void read_number_entry(input_stream& input, std::int32_t& variable) {
         if (text.is_lone_zero()) {
             if (c == 'x' || c == 'X') {
                 take_into(input, text, c);
-                in = base::hexadecimal;
+                number_base = base::hexadecimal;
                 digit_count = 0;  // the '0' was the prefix, not a digit
                 continue;
             }
-            in = base::octal;
+            number_base = base::octal;
         }
-        if (!is_digit(c, in)) {
+        if (!is_digit(c, number_base)) {
             break;
         }
         take_into(input, text, c);
@@ -140,7 +140,7 @@ void read_number_entry(input_stream& input, std::int32_t& variable) {
         variable = 0;  // an entry without digits still assigns: its empty text reads as 0
         return;
     }
-    variable = text_value(text.view(), in);
+    variable = text_value(text.view(), number_base);
 }
 
 }  // namespace console

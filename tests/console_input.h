@@ -1,0 +1,39 @@
+#pragma once
+
+// The console's input stream over a file with given contents, tied to an output that goes
+// nowhere, for tests of what one entry or one stream operation does.
+
+#include <fcntl.h>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "console/input_stream.h"
+#include "console/output_stream.h"
+#include "descriptors.h"
+
+class console_input {
+public:
+    explicit console_input(std::string_view contents)
+        : file_{file_with(contents)},
+          in_{std::make_unique<console::input_stream>(file_.get(), tie_)} {}
+
+    console::input_stream& in() { return *in_; }
+    [[nodiscard]] int file() const { return file_.get(); }
+
+    // What the next entry would find: the stream's lookahead, then the rest of the file.
+    std::string unread() {
+        std::string text;
+        for (int c = in_->peek(); c != console::input_stream::end_of_input; c = in_->peek()) {
+            text += static_cast<char>(c);
+            in_->take();
+        }
+        return text;
+    }
+
+private:
+    unique_fd null_sink_{::open("/dev/null", O_WRONLY | O_CLOEXEC)};
+    console::output_stream tie_{null_sink_.get()};
+    unique_fd file_;
+    std::unique_ptr<console::input_stream> in_;  // a block is too large for the stack
+};
