@@ -23,7 +23,7 @@ public:
     // number entry takes at the most.
     static constexpr std::size_t put_back_reserve = 15;
     // As much as a pipe holds, so one read empties it.
-    static constexpr std::size_t block_size = 64 * 1024;
+    static constexpr std::size_t block_size = std::size_t{64} * 1024;
 
     constexpr input_stream(platform::descriptor source, output_stream& tie)
         : source_{source}, tie_{tie} {}
