@@ -39,7 +39,7 @@ public:
     [[nodiscard]] output_stream& tie() const { return tie_; }
 
     // The current character, as an unsigned char, without taking it; end_of_input when
-    // the source has no more. Sets no flag.
+    // the source has no more. Sets no flag but `bad`, on a failed read.
     int peek() {
         return position_ != end_ || refill() ? static_cast<unsigned char>(buffer_[position_])
                                              : end_of_input;
@@ -47,7 +47,7 @@ public:
     // Moves past the current character, which peek() has just shown.
     void take() { ++position_; }
     // Moves past blanks, tabs, line and form feeds, vertical tabs and carriage returns.
-    // Gives back false if the input ends first. Sets no flag.
+    // Gives back false if the input ends first. Sets no flag but `bad`, on a failed read.
     bool skip_whitespace();
     // Makes `c` the current character again and clears at_end. Gives back false, and
     // changes nothing, once the reserve is used up.
