@@ -114,6 +114,12 @@ protected:
 
     void type(std::string_view keys) { ASSERT_TRUE(write_text(keyboard.get(), keys)); }
 
+    // Ends the input, so that a run still waiting for a number ends too, and waits for it.
+    run_end finish() {
+        keyboard.reset();
+        return wait_for(child);
+    }
+
     unique_fd screen;
     unique_fd keyboard;
     pid_t child = -1;
@@ -126,8 +132,7 @@ TEST_F(dialogue_seen_write_by_write, each_prompt_comes_before_its_answer_in_thre
     type("30\n");
     EXPECT_EQ(next_write(), "Your Frags Per Hour : 60");
     EXPECT_EQ(next_write(), "(end)");
-    keyboard.reset();
-    EXPECT_EQ(wait_for(child).exit_status, 0);
+    EXPECT_EQ(finish().exit_status, 0);
 }
 
 TEST_F(dialogue_seen_write_by_write, both_numbers_on_one_line_wait_only_once) {
@@ -136,7 +141,7 @@ TEST_F(dialogue_seen_write_by_write, both_numbers_on_one_line_wait_only_once) {
     EXPECT_EQ(next_write(), "Frags : \n");
     EXPECT_EQ(next_write(), "Your Frags Per Hour : 60");
     EXPECT_EQ(next_write(), "(end)");
-    EXPECT_EQ(wait_for(child).exit_status, 0);
+    EXPECT_EQ(finish().exit_status, 0);
 }
 
 TEST_F(dialogue_seen_write_by_write, an_empty_line_does_not_repeat_the_prompt) {
@@ -146,7 +151,8 @@ TEST_F(dialogue_seen_write_by_write, an_empty_line_does_not_repeat_the_prompt) {
     EXPECT_EQ(next_write(), "Frags : \n");
     type("30\n");
     EXPECT_EQ(next_write(), "Your Frags Per Hour : 60");
-    EXPECT_EQ(wait_for(child).exit_status, 0);
+    EXPECT_EQ(next_write(), "(end)");
+    EXPECT_EQ(finish().exit_status, 0);
 }
 
 // The ways standard output can refuse the dialogue: each is told and ends with status 1.
