@@ -59,11 +59,6 @@ bool input_stream::put_back(char c) {
 // Reads the next block once every character is taken. Gives back false at the end of the
 // input or on a failed read.
 bool input_stream::refill() {
-    // The last characters of the old block become the reserve. They go through `kept`
-    // because the two places overlap while the first block is short.
-    char kept[put_back_reserve];
-    std::memcpy(kept, buffer_ + end_ - put_back_reserve, put_back_reserve);
-    std::memcpy(buffer_, kept, put_back_reserve);
     position_ = end_ = put_back_reserve;
     const platform::read_result got =
         platform::read_some(source_, buffer_ + put_back_reserve, block_size);

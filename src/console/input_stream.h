@@ -63,8 +63,8 @@ private:
     output_stream& tie_;
     std::uint8_t flags_ = 0;
     int error_ = 0;
-    // The unread characters are buffer_[position_, end_). The block is read in after the
-    // reserve, which holds the last characters of the block before.
+    // The unread characters are buffer_[position_, end_). Each block is read in after the
+    // reserve, so characters put back before the block's start still have a place.
     std::size_t position_ = put_back_reserve;
     std::size_t end_ = put_back_reserve;
     char buffer_[put_back_reserve + block_size]{};
