@@ -1,8 +1,6 @@
 // The built fph, run as a player or a script would run it, its bytes compared exactly.
 
 #include <array>
-#include <csignal>
-#include <cstdio>
 #include <fcntl.h>
 #include <ostream>
 #include <poll.h>
@@ -11,7 +9,6 @@
 #include <vector>
 
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "fph_process.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <spawn.h>
