@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <sys/socket.h>
@@ -152,65 +153,66 @@ TEST_F(dialogue_seen_write_by_write, an_empty_line_does_not_repeat_the_prompt) {
     EXPECT_EQ(finish().exit_status, 0);
 }
 
-// The ways standard output can refuse the dialogue: each is told and ends with status 1.
+// fph over `input` in a file with `output` as its standard output (-1: closed), and what
+// it told on standard error.
+struct told_run {
+    run_end end;
+    std::string err;
+};
+told_run run_with_output(int output, std::string_view input) {
+    const unique_fd in = file_with(input);
+    pipe_ends err = nonblocking_pipe();
+    const pid_t child = start_fph(in.get(), output, err.write.get());
+    err.write.reset();
+    const run_end end = wait_for(child);
+    return {end, drain(err.read.get())};
+}
+
+// A standard output that refuses the dialogue: a full disk, a closed descriptor, or a pipe
+// whose reader has gone.
+unique_fd refusing_output(std::string_view kind) {
+    if (kind == "full_disk") {
+        return unique_fd{::open("/dev/full", O_WRONLY | O_CLOEXEC)};
+    }
+    if (kind == "pipe_with_no_reader") {
+        pipe_ends pipe = nonblocking_pipe();
+        return std::move(pipe.write);
+    }
+    return unique_fd{};
+}
+
 struct refusal_case {
-    const char* name;
-    const char* output;  // a path to open for writing, or nullptr for a closed descriptor
+    const char* kind;
     std::string err;
 
     friend std::ostream& operator<<(std::ostream& os, const refusal_case& c) {
-        return os << c.name;
+        return os << c.kind;
     }
 };
 
 class refused_output : public testing::TestWithParam<refusal_case> {};
 
-TEST_P(refused_output, is_told_on_standard_error_with_status_1) {
-    unique_fd out;
-    if (GetParam().output != nullptr) {
-        out = unique_fd{::open(GetParam().output, O_WRONLY | O_CLOEXEC)};
-        ASSERT_GE(out.get(), 0);
-    }
-    const unique_fd in = file_with("20\n30\n");
-    pipe_ends err = nonblocking_pipe();
-    const pid_t child = start_fph(in.get(), out.get(), err.write.get());
-    err.write.reset();
-    const run_end end = wait_for(child);
-    EXPECT_EQ(end.exit_status, 1);
-    EXPECT_EQ(drain(err.read.get()), GetParam().err);
+TEST_P(refused_output, is_told_on_standard_error_with_status_1_not_a_signal) {
+    const unique_fd out = refusing_output(GetParam().kind);
+    const told_run run = run_with_output(out.get(), "20\n30\n");
+    EXPECT_EQ(run.end.signal, 0);
+    EXPECT_EQ(run.end.exit_status, 1);
+    EXPECT_EQ(run.err, GetParam().err);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     end_to_end, refused_output,
     testing::Values(
-        refusal_case{"full_disk", "/dev/full", "fph: write error: No space left on device\n"},
-        refusal_case{"closed", nullptr, "fph: write error: Bad file descriptor\n"}),
-    [](const auto& param_info) { return std::string{param_info.param.name}; });
-
-TEST(refused_output_pipe, with_no_reader_is_an_error_and_not_a_signal) {
-    int ends[2];
-    ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
-    const unique_fd out_write{ends[1]};
-    ::close(ends[0]);
-    const unique_fd in = file_with("20\n30\n");
-    pipe_ends err = nonblocking_pipe();
-    const pid_t child = start_fph(in.get(), out_write.get(), err.write.get());
-    err.write.reset();
-    const run_end end = wait_for(child);
-    EXPECT_EQ(end.signal, 0);
-    EXPECT_EQ(end.exit_status, 1);
-    EXPECT_EQ(drain(err.read.get()), "fph: write error: Broken pipe\n");
-}
+        refusal_case{"full_disk", "fph: write error: No space left on device\n"},
+        refusal_case{"closed", "fph: write error: Bad file descriptor\n"},
+        refusal_case{"pipe_with_no_reader", "fph: write error: Broken pipe\n"}),
+    [](const auto& param_info) { return std::string{param_info.param.kind}; });
 
 TEST(refused_output_with_no_time, tells_both) {
-    const unique_fd out{::open("/dev/full", O_WRONLY | O_CLOEXEC)};
-    const unique_fd in = file_with("0\n30\n");
-    pipe_ends err = nonblocking_pipe();
-    const pid_t child = start_fph(in.get(), out.get(), err.write.get());
-    err.write.reset();
-    EXPECT_EQ(wait_for(child).exit_status, 1);
-    EXPECT_EQ(drain(err.read.get()),
-              zero_time_message + "fph: write error: No space left on device\n");
+    const unique_fd out = refusing_output("full_disk");
+    const told_run run = run_with_output(out.get(), "0\n30\n");
+    EXPECT_EQ(run.end.exit_status, 1);
+    EXPECT_EQ(run.err, zero_time_message + "fph: write error: No space left on device\n");
 }
 
 TEST(refused_input, a_closed_or_unreadable_input_is_told_with_status_1) {
