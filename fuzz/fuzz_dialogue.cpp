@@ -1,0 +1,125 @@
+// The whole dialogue, run in-process on the fuzzer's bytes as its standard input, its
+// output checked against the two values its entries read.
+//
+// This file gives the dialogue its console in place of standard_streams.cpp: the same two
+// streams, made afresh for every input over temporary files, and an error report that is
+// recorded instead of written to the fuzzer's own standard error.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "console/input_stream.h"
+#include "console/number_entry.h"
+#include "console/output_stream.h"
+#include "console/standard_streams.h"
+#include "scratch_file.h"
+
+// The program's main, compiled under this name.
+int run_dialogue();
+
+namespace {
+
+std::string reported;
+
+constexpr std::string_view questions =
+    "ZORVEK -- Vrennick\n"
+    "Follow the simple on screen instructions to get your FPH\n"
+    "----------------------------------------------------\n"
+    "----------------------------------------------------\n"
+    "Time :\n"
+    "Frags : \n";
+
+void require(bool holds, const char* what, std::string_view shown) {
+    if (!holds) {
+        std::fprintf(stderr, "fuzz_dialogue: %s; the dialogue showed \"%.*s\"\n", what,
+                     static_cast<int>(shown.size()), shown.data());
+        std::abort();
+    }
+}
+
+struct entries {
+    std::int32_t time;
+    std::int32_t frags;
+};
+
+// The two values the entries read from `input`, by the same rules as the dialogue, which
+// also leaves 0 where an entry assigns nothing.
+entries read_entries(const scratch_file& input, const scratch_file& quiet) {
+    input.rewind();
+    console::output_stream tie{quiet.get()};
+    console::input_stream stream{input.get(), tie};
+    entries read{0, 0};
+    console::read_number_entry(stream, read.time);
+    console::read_number_entry(stream, read.frags);
+    return read;
+}
+
+// Frags per hour as the result line must show it: the per-minute rate truncated, then
+// scaled to an hour, saturating at the ends of the 32-bit range.
+std::string rate_text(entries read) {
+    const long long rate = static_cast<long long>(read.frags) / read.time * 60;
+    constexpr long long smallest = std::numeric_limits<std::int32_t>::min();
+    constexpr long long largest = std::numeric_limits<std::int32_t>::max();
+    const long long clamped = rate < smallest ? smallest : rate > largest ? largest : rate;
+    char text[16];
+    const int length = std::snprintf(text, sizeof text, "%lld", clamped);
+    return {text, static_cast<std::size_t>(length)};
+}
+
+}  // namespace
+
+namespace console {
+
+output_stream standard_output{-1};
+input_stream standard_input{-1, standard_output};
+
+void report_error(std::string_view message, std::string_view cause) {
+    reported.append(message);
+    if (!cause.empty()) {
+        reported.append(": ").append(cause);
+    }
+    reported.push_back('\n');
+}
+
+}  // namespace console
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const scratch_file input;
+    static const scratch_file output;
+    static const scratch_file quiet;
+
+    input.fill({reinterpret_cast<const char*>(data), size});
+    output.fill({});
+    reported.clear();
+    std::destroy_at(&console::standard_input);
+    std::destroy_at(&console::standard_output);
+    std::construct_at(&console::standard_output, output.get());
+    std::construct_at(&console::standard_input, input.get(), console::standard_output);
+
+    const int status = run_dialogue();
+    // What the program does once main has returned.
+    console::standard_output.write_out();
+    const std::string shown = output.contents();
+
+    require(console::standard_output.flags() == 0, "the output was refused", shown);
+    require(shown.starts_with(questions), "the questions are not as they must be", shown);
+    const entries read = read_entries(input, quiet);
+    if (read.time == 0) {
+        require(status == 1, "a zero time did not end with status 1", shown);
+        require(shown == questions, "a zero time showed more than the questions", shown);
+        require(reported == "the time must not be 0 minutes\n",
+                "a zero time was not reported as such", shown);
+        return 0;
+    }
+    require(status == 0, "a rate did not end with status 0", shown);
+    require(reported.empty(), "a rate came with an error report", shown);
+    require(shown.substr(questions.size()) == "Your Frags Per Hour : " + rate_text(read),
+            "the result line does not show the rate of the values read", shown);
+    return 0;
+}

@@ -1,0 +1,171 @@
+// Number entries read one after another from the fuzzer's bytes, through the real input
+// stream over a file, each checked against what its text means.
+//
+// The first byte places the end of the stream's first block: that many bytes into the
+// entries, after a run of blanks that fills the rest of the block. So the fuzzer can make
+// an entry, and a failed entry's give-back, straddle two blocks.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "console/input_stream.h"
+#include "console/number_entry.h"
+#include "console/output_stream.h"
+#include "scratch_file.h"
+
+namespace {
+
+using console::input_stream;
+
+// A value no check expects from an entry that assigns nothing.
+constexpr std::int32_t untouched = -12345;
+
+void require(bool holds, const char* what, std::string_view text) {
+    if (!holds) {
+        std::fprintf(stderr, "fuzz_number_entry: %s, at \"%.*s\"\n", what,
+                     static_cast<int>(text.size()), text.data());
+        std::abort();
+    }
+}
+
+bool is_whitespace(char c) { return std::strchr(" \t\n\v\f\r", c) != nullptr && c != '\0'; }
+
+bool is_hex_digit(char c) {
+    return std::strchr("0123456789abcdefABCDEF", c) != nullptr && c != '\0';
+}
+
+// Where the input stream stands in `file`: what it read ahead goes back to the file, the
+// file position is read, and the read-ahead is skipped again.
+std::size_t stream_position(input_stream& input, const scratch_file& file) {
+    const std::size_t read_in = file.position();
+    input.give_back_unread();
+    const std::size_t position = file.position();
+    file.move_to(read_in);
+    return position;
+}
+
+// The C library's reading of an entry's text, independent of the program's: how many
+// characters strtoll takes in base 0, and their value clamped to 32 bits.
+struct c_reading {
+    std::size_t length;
+    std::int32_t value;
+};
+
+c_reading read_with_strtoll(std::string_view window) {
+    char text[console::entry_capacity + 1]{};
+    std::memcpy(text, window.data(), window.size());
+    char* end = nullptr;
+    const long long value = std::strtoll(text, &end, 0);
+    constexpr long long smallest = std::numeric_limits<std::int32_t>::min();
+    constexpr long long largest = std::numeric_limits<std::int32_t>::max();
+    const long long clamped = value < smallest ? smallest : value > largest ? largest : value;
+    return {static_cast<std::size_t>(end - text), static_cast<std::int32_t>(clamped)};
+}
+
+// "0x" with no hex digit after it, signed or not. strtoll reads its "0"; the entry rules
+// count the "0" as part of the prefix and so find no digit.
+bool is_bare_hex_prefix(std::string_view text) {
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        text.remove_prefix(1);
+    }
+    return text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X') &&
+           (text.size() == 2 || !is_hex_digit(text[2]));
+}
+
+// Checks one entry that began at `before` on unflagged input. Gives back where the next
+// entry begins.
+std::size_t check_entry(std::string_view content, std::size_t before, std::int32_t variable,
+                        std::uint8_t flags, std::size_t after) {
+    std::size_t start = before;
+    while (start < content.size() && is_whitespace(content[start])) {
+        ++start;
+    }
+    const std::string_view rest = content.substr(start);
+    if (rest.empty()) {
+        require(variable == untouched, "an entry at the end of the input assigned", rest);
+        require(after == content.size(), "an entry at the end of the input moved back", rest);
+        require(flags == (input_stream::at_end | input_stream::failed),
+                "an entry at the end of the input did not set at_end and failed", rest);
+        return after;
+    }
+    require(after >= start, "an entry left the input before its first character", rest);
+    const std::size_t taken = after - start;
+    require(taken <= console::entry_capacity, "an entry took more than 15 characters", rest);
+
+    const std::string_view window = rest.substr(0, console::entry_capacity);
+    const c_reading expected = read_with_strtoll(window);
+    if ((flags & input_stream::failed) != 0) {
+        require(expected.length == 0 || is_bare_hex_prefix(window),
+                "an entry failed on a number", rest);
+        require(taken == 0, "a failed entry did not give back all it took", rest);
+        require(variable == 0, "a failed entry assigned something other than 0", rest);
+        require(flags == input_stream::failed,
+                "a failed entry with characters left set another flag", rest);
+        return after;
+    }
+    require(expected.length == taken, "an entry did not take exactly its number", rest);
+    require(variable == expected.value, "an entry assigned the wrong value", rest);
+    const bool reached_end = after == content.size() && taken < console::entry_capacity;
+    require(flags == (reached_end ? input_stream::at_end : 0),
+            "an entry's at_end does not match where it stopped", rest);
+    return after;
+}
+
+// What the stream still delivers must be the file from `position` on.
+void check_rest(input_stream& input, std::string_view content, std::size_t position) {
+    std::string delivered;
+    for (int c = input.peek(); c != input_stream::end_of_input; c = input.peek()) {
+        delivered.push_back(static_cast<char>(c));
+        input.take();
+    }
+    require(delivered == content.substr(position),
+            "the stream delivers other characters than the input holds", delivered);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) {
+        return -1;
+    }
+    static scratch_file file;
+    static scratch_file tie_file;
+    static std::string content;
+
+    const std::size_t blanks = input_stream::block_size - data[0];
+    content.assign(blanks, ' ');
+    content.append(reinterpret_cast<const char*>(data + 1), size - 1);
+    file.fill(content);
+
+    console::output_stream tie{tie_file.get()};
+    input_stream input{file.get(), tie};
+
+    // The first entry skips the blanks; the checks start after them, as nothing else in a
+    // run depends on them.
+    std::size_t position = blanks;
+    for (;;) {
+        const std::uint8_t flags_before = input.flags();
+        std::int32_t variable = untouched;
+        console::read_number_entry(input, variable);
+        const std::uint8_t flags_after = input.flags();
+        const std::size_t after = stream_position(input, file);
+        require((flags_after & flags_before) == flags_before, "a flag was cleared",
+                std::string_view{content}.substr(position));
+        if (flags_before != 0) {
+            require(variable == untouched, "an entry on flagged input assigned", {});
+            require(after == position, "an entry on flagged input took characters", {});
+            require(flags_after == (flags_before | input_stream::failed),
+                    "an entry on flagged input did not just add failed", {});
+            break;
+        }
+        position = check_entry(content, position, variable, flags_after, after);
+    }
+    check_rest(input, content, position);
+    return 0;
+}
