@@ -17,6 +17,7 @@
 #include "console/input_stream.h"
 #include "console/number_entry.h"
 #include "console/output_stream.h"
+#include "console/platform.h"
 #include "console/standard_streams.h"
 #include "scratch_file.h"
 
@@ -79,10 +80,10 @@ namespace console {
 output_stream standard_output{-1};
 input_stream standard_input{-1, standard_output};
 
-void report_error(std::string_view message, std::string_view cause) {
+void report_error(std::string_view message, int error) {
     reported.append(message);
-    if (!cause.empty()) {
-        reported.append(": ").append(cause);
+    if (error != 0) {
+        reported.append(": ").append(platform::error_text(error));
     }
     reported.push_back('\n');
 }

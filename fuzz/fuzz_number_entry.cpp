@@ -101,8 +101,8 @@ std::size_t check_entry(std::string_view content, std::size_t before, std::int32
     const std::string_view window = rest.substr(0, console::entry_capacity);
     const c_reading expected = read_with_strtoll(window);
     if ((flags & input_stream::failed) != 0) {
-        require(expected.length == 0 || is_bare_hex_prefix(window),
-                "an entry failed on a number", rest);
+        require(expected.length == 0 || is_bare_hex_prefix(window), "an entry failed on a number",
+                rest);
         require(taken == 0, "a failed entry did not give back all it took", rest);
         require(variable == 0, "a failed entry assigned something other than 0", rest);
         require(flags == input_stream::failed,

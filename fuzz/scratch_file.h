@@ -56,7 +56,8 @@ public:
         std::string text;
         char block[4096];
         for (;;) {
-            const ssize_t count = ::pread(fd_, block, sizeof block, static_cast<off_t>(text.size()));
+            const ssize_t count =
+                ::pread(fd_, block, sizeof block, static_cast<off_t>(text.size()));
             check(count >= 0, "pread");
             if (count == 0) {
                 return text;

@@ -1,9 +1,9 @@
 #include "descriptors.h"
 
+#include <fcntl.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The built fph, run as a player or a script would run it, its bytes compared exactly.
 
-#include <array>
 #include <fcntl.h>
-#include <ostream>
 #include <poll.h>
+#include <array>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -53,6 +53,7 @@ TEST_P(dialogue, writes_exactly_these_bytes_and_ends_so) {
     EXPECT_EQ(run.end.exit_status, c.exit_status);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(with_a_rate, dialogue, testing::Values(
     dialogue_case{"20\n30\n", result_line("60"), "", 0},
     dialogue_case{"20 30\n", result_line("60"), "", 0},
@@ -67,7 +68,9 @@ INSTANTIATE_TEST_SUITE_P(with_a_rate, dialogue, testing::Values(
     dialogue_case{"1\n35791395\n", result_line("2147483647"), "", 0},
     dialogue_case{"-1\n-2147483648\n", result_line("2147483647"), "", 0},
     dialogue_case{"1\n-99999999999\n", result_line("-2147483648"), "", 0}));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(with_no_time, dialogue, testing::Values(
     dialogue_case{"0\n30\n", every_prompt, zero_time_message, 1},
     dialogue_case{"00\n30\n", every_prompt, zero_time_message, 1},
@@ -75,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(with_no_time, dialogue, testing::Values(
     dialogue_case{"abc\n30\n", every_prompt, zero_time_message, 1},
     dialogue_case{"0x\n", every_prompt, zero_time_message, 1},
     dialogue_case{"", every_prompt, zero_time_message, 1}));
+// clang-format on
 
 TEST(dialogue_arguments, change_nothing) {
     const dialogue_run run = run_fph("20\n30\n", {"--help", "-v", "60"});
@@ -202,10 +206,9 @@ TEST_P(refused_output, is_told_on_standard_error_with_status_1_not_a_signal) {
 
 INSTANTIATE_TEST_SUITE_P(
     end_to_end, refused_output,
-    testing::Values(
-        refusal_case{"full_disk", "fph: write error: No space left on device\n"},
-        refusal_case{"closed", "fph: write error: Bad file descriptor\n"},
-        refusal_case{"pipe_with_no_reader", "fph: write error: Broken pipe\n"}),
+    testing::Values(refusal_case{"full_disk", "fph: write error: No space left on device\n"},
+                    refusal_case{"closed", "fph: write error: Bad file descriptor\n"},
+                    refusal_case{"pipe_with_no_reader", "fph: write error: Broken pipe\n"}),
     [](const auto& param_info) { return std::string{param_info.param.kind}; });
 
 TEST(refused_output_with_no_time, tells_both) {
@@ -233,8 +236,7 @@ TEST(refused_input, a_closed_or_unreadable_input_is_told_with_status_1) {
         err.write.reset();
         EXPECT_EQ(wait_for(child).exit_status, 1);
         EXPECT_EQ(drain(out.read.get()), every_prompt);
-        EXPECT_EQ(drain(err.read.get()),
-                  zero_time_message + "fph: read error: " + c.error + "\n");
+        EXPECT_EQ(drain(err.read.get()), zero_time_message + "fph: read error: " + c.error + "\n");
     }
 }
 

@@ -1,11 +1,11 @@
 #include "fph_process.h"
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
-#include <spawn.h>
 #include <thread>
 
 #include <sys/resource.h>

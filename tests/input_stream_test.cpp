@@ -1,7 +1,7 @@
 #include "console/input_stream.h"
 
-#include <cerrno>
 #include <fcntl.h>
+#include <cerrno>
 #include <string>
 
 #include <gtest/gtest.h>

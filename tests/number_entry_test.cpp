@@ -1,7 +1,7 @@
 #include "console/number_entry.h"
 
-#include <cstdint>
 #include <fcntl.h>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -52,6 +52,7 @@ TEST_P(one_entry, assigns_sets_flags_and_leaves_the_rest) {
     EXPECT_EQ(input.unread(), c.left);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(whitespace_and_sign, one_entry, testing::Values(
     entry_case{"\n\n  \t 42\n", 42, 0, "\n"},
     entry_case{" \v\f\r\t\n7 ", 7, 0, " "},
@@ -60,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(whitespace_and_sign, one_entry, testing::Values(
     entry_case{"9", 9, at_end, ""},
     entry_case{"12abc", 12, 0, "abc"},
     entry_case{"45;", 45, 0, ";"}));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(base_from_the_text, one_entry, testing::Values(
     entry_case{"010\n", 8, 0, "\n"},
     entry_case{"0017\n", 15, 0, "\n"},
@@ -75,7 +78,9 @@ INSTANTIATE_TEST_SUITE_P(base_from_the_text, one_entry, testing::Values(
     entry_case{"+0x1F\n", 31, 0, "\n"},
     entry_case{"0x0", 0, at_end, ""},
     entry_case{"0xag", 10, 0, "g"}));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(no_digit_gives_back_all_it_took, one_entry, testing::Values(
     entry_case{"0x\n", 0, failed, "0x\n"},
     entry_case{"0x", 0, failed, "0x"},
@@ -86,7 +91,9 @@ INSTANTIATE_TEST_SUITE_P(no_digit_gives_back_all_it_took, one_entry, testing::Va
     entry_case{"-0Xg", 0, failed, "-0Xg"},
     entry_case{"\xff" "1", 0, failed, "\xff" "1"},
     entry_case{"\0" "5"sv, 0, failed, "\0" "5"sv}));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(clamped_to_32_bits, one_entry, testing::Values(
     entry_case{"2147483647", max, at_end, ""},
     entry_case{"2147483648\n", max, 0, "\n"},
@@ -97,7 +104,9 @@ INSTANTIATE_TEST_SUITE_P(clamped_to_32_bits, one_entry, testing::Values(
     entry_case{"-0x80000000\n", min, 0, "\n"},
     entry_case{"-0x80000001\n", min, 0, "\n"},
     entry_case{"037777777777\n", max, 0, "\n"}));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(fifteen_characters_sign_and_prefix_counted, one_entry, testing::Values(
     entry_case{"123456789012345678\n", max, 0, "678\n"},
     // The limit stops the entry before it looks at the end of the input.
@@ -106,10 +115,13 @@ INSTANTIATE_TEST_SUITE_P(fifteen_characters_sign_and_prefix_counted, one_entry, 
     entry_case{"-0x000000000001fz", -1, 0, "fz"},
     entry_case{"0x0000000000000g", 0, 0, "g"},
     entry_case{"-99999999999999", min, 0, ""}));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(nothing_before_the_end, one_entry, testing::Values(
     entry_case{"", std::nullopt, at_end | failed, ""},
     entry_case{" \n\t\r\n", std::nullopt, at_end | failed, ""}));
+// clang-format on
 
 TEST(entries_in_turn, the_rest_of_one_entry_is_where_the_next_begins) {
     const struct {
@@ -117,11 +129,13 @@ TEST(entries_in_turn, the_rest_of_one_entry_is_where_the_next_begins) {
         std::int32_t first;
         std::int32_t second;
     } cases[] = {
+        // clang-format off
         {"20 30\n", 20, 30},
         {"08\n", 0, 8},
         {"0099", 0, 99},
         {"123456789012345678\n", max, 678},
         {"12abc", 12, 0},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.input);

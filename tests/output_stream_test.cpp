@@ -1,8 +1,8 @@
 #include "console/output_stream.h"
 
+#include <fcntl.h>
 #include <cerrno>
 #include <cstdint>
-#include <fcntl.h>
 #include <limits>
 #include <string>
 

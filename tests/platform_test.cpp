@@ -21,7 +21,8 @@ protected:
     void SetUp() override { fake::reset(); }
 };
 
-TEST_F(platform_over_scripted_calls, write_all_completes_short_writes_and_retries_interrupted_ones) {
+TEST_F(platform_over_scripted_calls,
+       write_all_completes_short_writes_and_retries_interrupted_ones) {
     fake::writes = {3, -EINTR, 1, -EINTR, -EINTR, 100};
     EXPECT_EQ(platform::write_all(platform::standard_output, "Your Frags Per Hour : 60"), 0);
     EXPECT_EQ(fake::written, "Your Frags Per Hour : 60");
@@ -63,7 +64,8 @@ TEST_F(platform_over_scripted_calls, give_back_moves_back_only_when_something_wa
     EXPECT_EQ(fake::seeks, std::vector<std::int64_t>{-9});
 }
 
-TEST_F(platform_over_scripted_calls, a_short_write_of_a_full_buffer_still_delivers_it_whole_and_in_order) {
+TEST_F(platform_over_scripted_calls,
+       a_short_write_of_a_full_buffer_still_delivers_it_whole_and_in_order) {
     console::output_stream out{platform::standard_output};
     std::string text;
     for (std::size_t i = 0; i < console::output_stream::capacity + 40; ++i) {

@@ -15,14 +15,15 @@ bool is_whitespace(char c) {
 // go eight at a time, since padding and indentation are mostly blanks.
 const char* skip_whitespace_in(const char* next, const char* const end) {
     constexpr std::uint64_t eight_blanks = 0x2020202020202020;
+    constexpr std::ptrdiff_t eight = sizeof eight_blanks;
     for (;;) {
-        while (end - next >= 8) {
-            std::uint64_t eight;
-            std::memcpy(&eight, next, 8);
-            if (eight != eight_blanks) {
+        while (end - next >= eight) {
+            std::uint64_t next_eight;
+            std::memcpy(&next_eight, next, sizeof next_eight);
+            if (next_eight != eight_blanks) {
                 break;
             }
-            next += 8;
+            next += eight;
         }
         if (next == end || !is_whitespace(*next)) {
             return next;

@@ -89,7 +89,7 @@ std::int32_t text_value(std::string_view text, base number_base) {
                                              : -static_cast<std::int32_t>(magnitude);
     }
     return magnitude > largest ? std::numeric_limits<std::int32_t>::max()
-                                : static_cast<std::int32_t>(magnitude);
+                               : static_cast<std::int32_t>(magnitude);
 }
 
 }  // namespace

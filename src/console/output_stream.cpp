@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <limits>
 
 namespace console {
 
@@ -23,7 +24,8 @@ void output_stream::write(std::string_view text) {
 }
 
 void output_stream::write(std::int32_t value) {
-    char digits[11];  // "-2147483648"
+    // A sign and the digits of the longest value, "-2147483648".
+    char digits[1 + std::numeric_limits<std::int32_t>::digits10 + 1];
     const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
     write({digits, static_cast<std::size_t>(end.ptr - digits)});
 }

@@ -10,8 +10,10 @@ namespace console {
 constinit output_stream standard_output{platform::standard_output};
 constinit input_stream standard_input{platform::standard_input, standard_output};
 
-void report_error(std::string_view message, std::string_view cause) {
-    char line[256];
+void report_error(std::string_view message, int error) {
+    // Room for the longest message and system error text, which the C library keeps short.
+    constexpr std::size_t line_capacity = 256;
+    char line[line_capacity];
     std::size_t length = 0;
     const auto append = [&](std::string_view text) {
         const std::size_t count = std::min(text.size(), sizeof line - 1 - length);
@@ -20,9 +22,9 @@ void report_error(std::string_view message, std::string_view cause) {
     };
     append("fph: ");
     append(message);
-    if (!cause.empty()) {
+    if (error != 0) {
         append(": ");
-        append(cause);
+        append(platform::error_text(error));
     }
     line[length++] = '\n';
     // Nothing is left to tell of a standard error that refuses this.
@@ -36,11 +38,11 @@ void shut_down() {
     standard_output.write_out();
     bool failed = false;
     if (standard_output.error() != 0) {
-        report_error("write error", platform::error_text(standard_output.error()));
+        report_error("write error", standard_output.error());
         failed = true;
     }
     if (standard_input.error() != 0) {
-        report_error("read error", platform::error_text(standard_input.error()));
+        report_error("read error", standard_input.error());
         failed = true;
     }
     if (failed) {

@@ -13,7 +13,8 @@ namespace console {
 extern output_stream standard_output;
 extern input_stream standard_input;
 
-// Writes "fph: MESSAGE\n", or "fph: MESSAGE: CAUSE\n", to standard error in one piece.
-void report_error(std::string_view message, std::string_view cause = {});
+// Writes "fph: MESSAGE\n" to standard error in one piece, or "fph: MESSAGE: CAUSE\n" with the
+// system's text for the error number `error` as the cause.
+void report_error(std::string_view message, int error = 0);
 
 }  // namespace console
