@@ -30,10 +30,11 @@ int write_all(descriptor sink, std::string_view data);
 
 // Moves the file position of `source` back by `count` characters, so that whoever reads it
 // next starts where this program stopped taking. Terminals and pipes cannot move back; for
-// them this does nothing.
+// them this does nothing, and on Windows, where input is read as text, it does nothing at all.
 void give_back(descriptor source, std::size_t count);
 
 // A write to a pipe with no reader is then an error like any other, not the end of the process.
+// Windows has no such signal to ignore.
 void ignore_broken_pipe_signal();
 
 // Ends the process at once with `status`, running no exit-time handlers.

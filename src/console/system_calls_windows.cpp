@@ -1,0 +1,42 @@
+#include <io.h>
+#include <winerror.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include "console/system_calls.h"
+
+namespace system_calls {
+
+namespace {
+
+// The C runtime counts in int.
+unsigned int clamp_count(std::size_t count) {
+    return static_cast<unsigned int>(std::min<std::size_t>(count, INT_MAX));
+}
+
+// The error number of the call that just failed. The C runtime knows no broken pipe for a
+// pipe whose reader has gone and calls it an invalid argument; its system error says what
+// happened, and the message should say it as it does elsewhere.
+int last_error() {
+    if (_doserrno == ERROR_NO_DATA || _doserrno == ERROR_BROKEN_PIPE) {
+        return EPIPE;
+    }
+    return errno;
+}
+
+}  // namespace
+
+std::ptrdiff_t read(int descriptor, char* into, std::size_t capacity) {
+    const int count = ::_read(descriptor, into, clamp_count(capacity));
+    return count < 0 ? -last_error() : count;
+}
+
+std::ptrdiff_t write(int descriptor, const char* data, std::size_t size) {
+    const int count = ::_write(descriptor, data, clamp_count(size));
+    return count < 0 ? -last_error() : count;
+}
+
+}  // namespace system_calls
