@@ -3,7 +3,6 @@
 // The console's input stream over a file with given contents, tied to an output that goes
 // nowhere, for tests of what one entry or one stream operation does.
 
-#include <fcntl.h>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,7 +31,7 @@ public:
     }
 
 private:
-    unique_fd null_sink_{::open("/dev/null", O_WRONLY | O_CLOEXEC)};
+    unique_fd null_sink_ = null_device();
     console::output_stream tie_{null_sink_.get()};
     unique_fd file_;
     std::unique_ptr<console::input_stream> in_;  // a block is too large for the stack

@@ -1,14 +1,14 @@
 #pragma once
 
 // Real descriptors for the stream tests: files with given contents, pipes that can be looked
-// into without waiting, and the file position a program leaves behind.
+// into without waiting, and the file position a program leaves behind. On Windows these are
+// the C runtime's descriptors, in binary mode unless a test sets another.
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include <unistd.h>
+void close_descriptor(int fd);
 
 class unique_fd {
 public:
@@ -24,7 +24,7 @@ public:
     [[nodiscard]] int get() const { return fd_; }
     void reset(int fd = -1) {
         if (fd_ >= 0) {
-            ::close(fd_);
+            close_descriptor(fd_);
         }
         fd_ = fd;
     }
@@ -36,16 +36,27 @@ private:
 // A file holding `contents`, open for reading and writing at position 0.
 unique_fd file_with(std::string_view contents);
 
+// The null device, open for writing.
+unique_fd null_device();
+
 struct pipe_ends {
     unique_fd read;
     unique_fd write;
 };
-// A pipe whose read end never waits, both ends closed on exec.
+// A pipe whose ends a started program does not inherit unless they are handed to it.
+pipe_ends make_pipe();
+// Such a pipe whose read end, read by drain(), never waits.
 pipe_ends nonblocking_pipe();
 
 // Reads what `fd` has without waiting: the rest of a file from its position, or what the
-// read end of a non-blocking pipe holds right now.
+// read end of a pipe from nonblocking_pipe() holds right now.
 std::string drain(int fd);
+
+// Reads `fd` until its end.
+std::string read_to_end(int fd);
+
+// Writes all of `text` to `fd`; gives back false once the reader has gone.
+bool write_text(int fd, std::string_view text);
 
 // A descriptor number that is certainly not open.
 int closed_descriptor();

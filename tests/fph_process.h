@@ -7,30 +7,29 @@
 #include <string_view>
 #include <vector>
 
-#include <sys/types.h>
-
 #include "descriptors.h"
+
+#ifdef _WIN32
+using process = void*;  // the process's handle
+#else
+#include <sys/types.h>
+using process = pid_t;
+#endif
 
 // How a finished run ended.
 struct run_end {
     int exit_status = -1;  // -1 when a signal ended it
     int signal = 0;
-    long peak_kib = 0;
+    long peak_kib = 0;  // measured on POSIX systems only
 };
 
 // Starts `command`, a path and its arguments, with `input`, `output` and `error` as its
-// standard descriptors; -1 leaves that one closed. The child starts with SIGPIPE at its
-// default, whatever this process does.
-pid_t start_process(std::vector<std::string> command, int input, int output, int error);
-pid_t start_fph(int input, int output, int error, const std::vector<std::string>& arguments = {});
+// standard descriptors; -1 leaves that one closed. On POSIX systems the child starts with
+// SIGPIPE at its default, whatever this process does.
+process start_process(std::vector<std::string> command, int input, int output, int error);
+process start_fph(int input, int output, int error, const std::vector<std::string>& arguments = {});
 
-run_end wait_for(pid_t child);
-
-// Reads `fd` until its end.
-std::string read_to_end(int fd);
-
-// Writes all of `text` to `fd`; gives back false once the reader has gone.
-bool write_text(int fd, std::string_view text);
+run_end wait_for(process child);
 
 // A run over pipes, with what it wrote to standard output and standard error.
 struct dialogue_run {
@@ -42,3 +41,11 @@ struct dialogue_run {
 dialogue_run run_fph(const std::function<void(int)>& feed,
                      const std::vector<std::string>& arguments = {});
 dialogue_run run_fph(std::string_view input, const std::vector<std::string>& arguments = {});
+
+// A run over `input` in a file, with `output` as standard output (-1: closed), and what it
+// told on standard error.
+struct told_run {
+    run_end end;
+    std::string err;
+};
+told_run run_with_output(int output, std::string_view input);

@@ -1,6 +1,5 @@
 #include "console/input_stream.h"
 
-#include <fcntl.h>
 #include <cerrno>
 #include <string>
 
@@ -63,33 +62,6 @@ TEST(input_stream_on_file, whitespace_of_every_kind_is_skipped_in_long_runs) {
     EXPECT_EQ(input.unread(), " ");
 }
 
-struct give_back_case {
-    std::string input;
-    int entries;
-    std::string left_for_the_next_reader;
-};
-
-class give_back : public testing::TestWithParam<give_back_case> {};
-
-TEST_P(give_back, returns_exactly_what_was_read_ahead_to_the_file) {
-    console_input input{GetParam().input};
-    std::int32_t value = 0;
-    for (int i = 0; i < GetParam().entries; ++i) {
-        read_number_entry(input.in(), value);
-    }
-    input.in().give_back_unread();
-    EXPECT_EQ(drain(input.file()), GetParam().left_for_the_next_reader);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    input_stream, give_back,
-    testing::Values(give_back_case{"20\n30 rest\nmore\n", 2, " rest\nmore\n"},
-                    give_back_case{"20\n0xg rest", 2, "0xg rest"},
-                    give_back_case{"20 123456789012345678\n", 2, "678\n"},
-                    give_back_case{std::string(block_size + 5, ' ') + "20 30 tail", 2, " tail"},
-                    give_back_case{std::string(block_size - 1, ' ') + "0xg", 1, "0xg"},
-                    give_back_case{"20 30", 2, ""}));
-
 TEST(input_stream_on_pipe, an_entry_first_writes_out_the_tied_output) {
     pipe_ends output = nonblocking_pipe();
     output_stream tie{output.write.get()};
@@ -105,7 +77,7 @@ TEST(input_stream_on_pipe, an_entry_first_writes_out_the_tied_output) {
 }
 
 TEST(input_stream_refused, a_failed_read_sets_bad_and_ends_the_input) {
-    const unique_fd null_sink{::open("/dev/null", O_WRONLY | O_CLOEXEC)};
+    const unique_fd null_sink = null_device();
     output_stream tie{null_sink.get()};
     input_stream in{closed_descriptor(), tie};
     std::int32_t value = 5;

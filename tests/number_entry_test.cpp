@@ -1,6 +1,5 @@
 #include "console/number_entry.h"
 
-#include <fcntl.h>
 #include <cstdint>
 #include <limits>
 #include <optional>

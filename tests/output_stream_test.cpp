@@ -1,6 +1,5 @@
 #include "console/output_stream.h"
 
-#include <fcntl.h>
 #include <cerrno>
 #include <cstdint>
 #include <limits>
@@ -72,29 +71,6 @@ TEST_F(output_stream_on_pipe, integers_have_a_minus_sign_and_digits_only) {
         out.write_out();
         EXPECT_EQ(visible(), c.text);
     }
-}
-
-TEST(output_stream_refused, while_writing_out_sets_failed_and_skips_every_later_write) {
-    const unique_fd full{::open("/dev/full", O_WRONLY | O_CLOEXEC)};
-    output_stream out{full.get()};
-    out.write("Time :\n");
-    EXPECT_EQ(out.flags(), 0) << "nothing was handed over yet";
-    out.write_out();
-    EXPECT_EQ(out.flags(), output_stream::failed);
-    EXPECT_EQ(out.error(), ENOSPC);
-
-    // Not skipped, this would fill the buffer and fail again, now with `bad`.
-    out.write(std::string(capacity + 1, 'x'));
-    out.write_out();
-    EXPECT_EQ(out.flags(), output_stream::failed);
-}
-
-TEST(output_stream_refused, while_writing_sets_failed_and_bad) {
-    const unique_fd full{::open("/dev/full", O_WRONLY | O_CLOEXEC)};
-    output_stream out{full.get()};
-    out.write(std::string(capacity + 1, 'x'));
-    EXPECT_EQ(out.flags(), output_stream::failed | output_stream::bad);
-    EXPECT_EQ(out.error(), ENOSPC);
 }
 
 TEST(output_stream_refused, by_a_pipe_with_no_reader_is_an_error_not_a_signal) {

@@ -58,12 +58,6 @@ TEST_F(platform_over_scripted_calls, read_some_retries_interrupted_reads_and_nam
     EXPECT_EQ(end.error, 0);
 }
 
-TEST_F(platform_over_scripted_calls, give_back_moves_back_only_when_something_was_read_ahead) {
-    platform::give_back(platform::standard_input, 0);
-    platform::give_back(platform::standard_input, 9);
-    EXPECT_EQ(fake::seeks, std::vector<std::int64_t>{-9});
-}
-
 TEST_F(platform_over_scripted_calls,
        a_short_write_of_a_full_buffer_still_delivers_it_whole_and_in_order) {
     console::output_stream out{platform::standard_output};
@@ -86,8 +80,25 @@ TEST_F(platform_over_scripted_calls, an_entry_goes_on_into_the_next_block_after_
     console::read_number_entry(in, value);
     EXPECT_EQ(value, 123);
     EXPECT_EQ(in.flags(), 0);
+}
+
+#ifndef _WIN32
+// Windows reads standard input as text and gives nothing back.
+TEST_F(platform_over_scripted_calls, give_back_moves_back_only_when_something_was_read_ahead) {
+    platform::give_back(platform::standard_input, 0);
+    platform::give_back(platform::standard_input, 9);
+    EXPECT_EQ(fake::seeks, std::vector<std::int64_t>{-9});
+}
+
+TEST_F(platform_over_scripted_calls, giving_back_after_an_entry_across_blocks_returns_its_end) {
+    console::output_stream tie{platform::standard_output};
+    console::input_stream in{platform::standard_input, tie};
+    fake::reads = {{" 1"}, {"2"}, {"3\n"}};
+    std::int32_t value = 0;
+    console::read_number_entry(in, value);
     in.give_back_unread();
     EXPECT_EQ(fake::seeks, std::vector<std::int64_t>{-1});
 }
+#endif
 
 }  // namespace

@@ -1,0 +1,79 @@
+// The streams over what only a POSIX system has: a device that is always full, and input
+// given back to the file it came from.
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "console/input_stream.h"
+#include "console/number_entry.h"
+#include "console/output_stream.h"
+#include "console_input.h"
+#include "descriptors.h"
+
+namespace {
+
+using console::input_stream;
+using console::output_stream;
+using console::read_number_entry;
+
+constexpr std::size_t block_size = input_stream::block_size;
+constexpr std::size_t capacity = output_stream::capacity;
+
+TEST(output_stream_refused_by_a_full_disk,
+     while_writing_out_sets_failed_and_skips_every_later_write) {
+    const unique_fd full{::open("/dev/full", O_WRONLY | O_CLOEXEC)};
+    output_stream out{full.get()};
+    out.write("Time :\n");
+    EXPECT_EQ(out.flags(), 0) << "nothing was handed over yet";
+    out.write_out();
+    EXPECT_EQ(out.flags(), output_stream::failed);
+    EXPECT_EQ(out.error(), ENOSPC);
+
+    // Not skipped, this would fill the buffer and fail again, now with `bad`.
+    out.write(std::string(capacity + 1, 'x'));
+    out.write_out();
+    EXPECT_EQ(out.flags(), output_stream::failed);
+}
+
+TEST(output_stream_refused_by_a_full_disk, while_writing_sets_failed_and_bad) {
+    const unique_fd full{::open("/dev/full", O_WRONLY | O_CLOEXEC)};
+    output_stream out{full.get()};
+    out.write(std::string(capacity + 1, 'x'));
+    EXPECT_EQ(out.flags(), output_stream::failed | output_stream::bad);
+    EXPECT_EQ(out.error(), ENOSPC);
+}
+
+struct give_back_case {
+    std::string input;
+    int entries;
+    std::string left_for_the_next_reader;
+};
+
+class give_back : public testing::TestWithParam<give_back_case> {};
+
+TEST_P(give_back, returns_exactly_what_was_read_ahead_to_the_file) {
+    console_input input{GetParam().input};
+    std::int32_t value = 0;
+    for (int i = 0; i < GetParam().entries; ++i) {
+        read_number_entry(input.in(), value);
+    }
+    input.in().give_back_unread();
+    EXPECT_EQ(drain(input.file()), GetParam().left_for_the_next_reader);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    input_stream, give_back,
+    testing::Values(give_back_case{"20\n30 rest\nmore\n", 2, " rest\nmore\n"},
+                    give_back_case{"20\n0xg rest", 2, "0xg rest"},
+                    give_back_case{"20 123456789012345678\n", 2, "678\n"},
+                    give_back_case{std::string(block_size + 5, ' ') + "20 30 tail", 2, " tail"},
+                    give_back_case{std::string(block_size - 1, ' ') + "0xg", 1, "0xg"},
+                    give_back_case{"20 30", 2, ""}));
+
+}  // namespace

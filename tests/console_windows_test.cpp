@@ -1,0 +1,53 @@
+// The streams over the C runtime's text mode, in which fph.exe reads and writes the console.
+
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "console/input_stream.h"
+#include "console/number_entry.h"
+#include "console/output_stream.h"
+#include "console_input.h"
+#include "descriptors.h"
+
+namespace {
+
+using console::input_stream;
+using console::read_number_entry;
+
+TEST(text_mode_input, a_typed_line_end_arrives_as_a_line_feed) {
+    console_input input{"20\r\n30\r\n\r\n"};
+    ::_setmode(input.file(), _O_TEXT);
+    EXPECT_EQ(input.unread(), "20\n30\n\n");
+}
+
+TEST(text_mode_input, ctrl_z_ends_the_input) {
+    console_input input{
+        "\r\n20\x1a"
+        "30\r\n"};
+    ::_setmode(input.file(), _O_TEXT);
+    std::int32_t time = 0;
+    read_number_entry(input.in(), time);
+    EXPECT_EQ(time, 20);
+    EXPECT_EQ(input.in().flags(), input_stream::at_end);
+    EXPECT_EQ(input.unread(), "");
+}
+
+TEST(text_mode_output, a_line_feed_reaches_the_file_as_a_line_end) {
+    const unique_fd file = file_with("");
+    ::_setmode(file.get(), _O_TEXT);
+    console::output_stream out{file.get()};
+    out.write("Time :\nFrags : \n");
+    out.write_out();
+    EXPECT_EQ(out.flags(), 0);
+    ::_setmode(file.get(), _O_BINARY);
+    ::_lseeki64(file.get(), 0, SEEK_SET);
+    EXPECT_EQ(drain(file.get()), "Time :\r\nFrags : \r\n");
+}
+
+}  // namespace

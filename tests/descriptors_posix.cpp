@@ -1,0 +1,95 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include "descriptors.h"
+
+namespace {
+
+[[noreturn]] void give_up(const char* what) {
+    std::perror(what);
+    std::abort();
+}
+
+}  // namespace
+
+void close_descriptor(int fd) { ::close(fd); }
+
+unique_fd file_with(std::string_view contents) {
+    std::FILE* file = std::tmpfile();
+    if (file == nullptr) {
+        give_up("tmpfile");
+    }
+    unique_fd fd{::fcntl(fileno(file), F_DUPFD_CLOEXEC, 3)};
+    std::fclose(file);
+    if (!write_text(fd.get(), contents)) {
+        give_up("write");
+    }
+    ::lseek(fd.get(), 0, SEEK_SET);
+    return fd;
+}
+
+unique_fd null_device() { return unique_fd{::open("/dev/null", O_WRONLY | O_CLOEXEC)}; }
+
+pipe_ends make_pipe() {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) {
+        give_up("pipe2");
+    }
+    return {unique_fd{ends[0]}, unique_fd{ends[1]}};
+}
+
+pipe_ends nonblocking_pipe() {
+    pipe_ends pipe = make_pipe();
+    ::fcntl(pipe.read.get(), F_SETFL, O_NONBLOCK);
+    return pipe;
+}
+
+std::string drain(int fd) {
+    std::string text;
+    char chunk[65536];
+    ssize_t count = 0;
+    while ((count = ::read(fd, chunk, sizeof chunk)) > 0) {
+        text.append(chunk, static_cast<std::size_t>(count));
+    }
+    return text;
+}
+
+std::string read_to_end(int fd) {
+    std::string text;
+    char chunk[65536];
+    for (;;) {
+        const ssize_t count = ::read(fd, chunk, sizeof chunk);
+        if (count > 0) {
+            text.append(chunk, static_cast<std::size_t>(count));
+        } else if (count == 0 || errno != EINTR) {
+            return text;
+        }
+    }
+}
+
+bool write_text(int fd, std::string_view text) {
+    // fph may end without reading all of its input: the write is to fail, not end the test.
+    std::signal(SIGPIPE, SIG_IGN);
+    while (!text.empty()) {
+        const ssize_t count = ::write(fd, text.data(), text.size());
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return true;
+}
+
+int closed_descriptor() {
+    const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ::close(fd);
+    return fd;
+}

@@ -1,0 +1,168 @@
+// The built fph on a POSIX system: each write seen apart, refusing devices, input given back
+// to the next reader, and memory over a long input.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "descriptors.h"
+#include "dialogue_texts.h"
+#include "fph_process.h"
+
+namespace {
+
+// A record socket keeps each write call apart, so the reader sees every write fph made.
+class dialogue_seen_write_by_write : public testing::Test {
+protected:
+    void SetUp() override {
+        int ends[2];
+        ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends), 0);
+        screen = unique_fd{ends[0]};
+        const unique_fd fph_side{ends[1]};
+        pipe_ends keys = make_pipe();
+        keyboard = std::move(keys.write);
+        child = start_fph(keys.read.get(), fph_side.get(), STDERR_FILENO);
+    }
+
+    // The next write fph made, or "(end)" once it has closed its side. Waits 30 s at the
+    // most, so a fault shows as a failure, not a hung run.
+    std::string next_write() {
+        pollfd ready{screen.get(), POLLIN, 0};
+        if (poll(&ready, 1, 30'000) != 1) {
+            return "(nothing in 30 s)";
+        }
+        std::array<char, 4096> record{};
+        const ssize_t count = ::read(screen.get(), record.data(), record.size());
+        return count > 0 ? std::string(record.data(), static_cast<std::size_t>(count)) : "(end)";
+    }
+
+    void type(std::string_view keys) { ASSERT_TRUE(write_text(keyboard.get(), keys)); }
+
+    // Ends the input, so that a run still waiting for a number ends too, and waits for it.
+    run_end finish() {
+        keyboard.reset();
+        return wait_for(child);
+    }
+
+    unique_fd screen;
+    unique_fd keyboard;
+    pid_t child = -1;
+};
+
+TEST_F(dialogue_seen_write_by_write, each_prompt_comes_before_its_answer_in_three_writes) {
+    EXPECT_EQ(next_write(), prompts_so_far);
+    type("20\n");
+    EXPECT_EQ(next_write(), "Frags : \n");
+    type("30\n");
+    EXPECT_EQ(next_write(), "Your Frags Per Hour : 60");
+    EXPECT_EQ(next_write(), "(end)");
+    EXPECT_EQ(finish().exit_status, 0);
+}
+
+TEST_F(dialogue_seen_write_by_write, both_numbers_on_one_line_wait_only_once) {
+    EXPECT_EQ(next_write(), prompts_so_far);
+    type("20 30\n");
+    EXPECT_EQ(next_write(), "Frags : \n");
+    EXPECT_EQ(next_write(), "Your Frags Per Hour : 60");
+    EXPECT_EQ(next_write(), "(end)");
+    EXPECT_EQ(finish().exit_status, 0);
+}
+
+TEST_F(dialogue_seen_write_by_write, an_empty_line_does_not_repeat_the_prompt) {
+    EXPECT_EQ(next_write(), prompts_so_far);
+    type("\n\n");
+    type("20\n");
+    EXPECT_EQ(next_write(), "Frags : \n");
+    type("30\n");
+    EXPECT_EQ(next_write(), "Your Frags Per Hour : 60");
+    EXPECT_EQ(next_write(), "(end)");
+    EXPECT_EQ(finish().exit_status, 0);
+}
+
+unique_fd full_disk() { return unique_fd{::open("/dev/full", O_WRONLY | O_CLOEXEC)}; }
+
+TEST(refused_output_by_a_full_disk, is_told_with_status_1) {
+    const unique_fd out = full_disk();
+    const told_run run = run_with_output(out.get(), "20\n30\n");
+    EXPECT_EQ(run.end.exit_status, 1);
+    EXPECT_EQ(run.err, "fph: write error: No space left on device\n");
+}
+
+TEST(refused_output_by_a_full_disk, with_no_time_tells_both) {
+    const unique_fd out = full_disk();
+    const told_run run = run_with_output(out.get(), "0\n30\n");
+    EXPECT_EQ(run.end.exit_status, 1);
+    EXPECT_EQ(run.err, zero_time_message + "fph: write error: No space left on device\n");
+}
+
+TEST(refused_input, an_unreadable_input_is_told_with_status_1) {
+    const unique_fd in{::open("/", O_RDONLY | O_CLOEXEC)};
+    pipe_ends out = nonblocking_pipe();
+    pipe_ends err = nonblocking_pipe();
+    const pid_t child = start_fph(in.get(), out.write.get(), err.write.get());
+    out.write.reset();
+    err.write.reset();
+    EXPECT_EQ(wait_for(child).exit_status, 1);
+    EXPECT_EQ(drain(out.read.get()), every_prompt);
+    EXPECT_EQ(drain(err.read.get()), zero_time_message + "fph: read error: Is a directory\n");
+}
+
+// Input left after the dialogue is left for whoever reads standard input next.
+TEST(unread_input, is_left_in_a_file_for_the_next_reader) {
+    const struct {
+        std::string input;
+        std::string left;
+    } cases[] = {
+        {"20\n30 and the rest\nmore\n", " and the rest\nmore\n"},
+        {"20\n0xz rest", "0xz rest"},
+        {"20\n123456789012345678\n", "678\n"},
+        {std::string(100'000, ' ') + "20 30 tail", " tail"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.left);
+        const unique_fd in = file_with(c.input);
+        const unique_fd out = null_device();
+        const pid_t child = start_fph(in.get(), out.get(), STDERR_FILENO);
+        EXPECT_EQ(wait_for(child).exit_status, 0);
+        EXPECT_EQ(drain(in.get()), c.left);
+    }
+}
+
+TEST(unread_input, reaches_the_next_command_of_a_shell) {
+    const unique_fd in = file_with("20\n30\nleft for cat\n");
+    pipe_ends out = nonblocking_pipe();
+    const std::string script = std::string{"{ '"} + FPH_EXECUTABLE + "'; cat; }";
+    const pid_t shell =
+        start_process({"/bin/sh", "-c", script}, in.get(), out.write.get(), STDERR_FILENO);
+    out.write.reset();
+    EXPECT_EQ(wait_for(shell).exit_status, 0);
+    // The line end after 30 was not taken either.
+    EXPECT_EQ(drain(out.read.get()), result_line("60") + "\nleft for cat\n");
+}
+
+TEST(long_input, a_gigabyte_of_blanks_before_the_numbers_keeps_memory_flat) {
+    const dialogue_run small = run_fph("20 30\n");
+    const dialogue_run large = run_fph([](int fd) {
+        const std::string blanks(1 << 20, ' ');
+        for (int i = 0; i < 1024; ++i) {
+            if (!write_text(fd, blanks)) {
+                return;
+            }
+        }
+        write_text(fd, "20 30\n");
+    });
+    EXPECT_EQ(large.out, result_line("60"));
+    EXPECT_EQ(large.end.exit_status, 0);
+    EXPECT_LT(large.end.peak_kib, small.end.peak_kib + 1024)
+        << "a run over 1 GiB of input peaked at " << large.end.peak_kib << " KiB, one over "
+        << "6 bytes at " << small.end.peak_kib << " KiB";
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+// The built fph.exe on Windows, answered the way a console user types.
+
+#include <io.h>
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "descriptors.h"
+#include "dialogue_texts.h"
+#include "fph_process.h"
+
+namespace {
+
+// fph.exe with a pipe for its keyboard and one for its screen.
+class dialogue_typed_at_the_console : public testing::Test {
+protected:
+    void SetUp() override {
+        pipe_ends keys = make_pipe();
+        pipe_ends shown = make_pipe();
+        keyboard = std::move(keys.write);
+        screen = std::move(shown.read);
+        child = start_fph(keys.read.get(), shown.write.get(), -1);
+    }
+    void TearDown() override {
+        keyboard.reset();
+        if (child != nullptr) {
+            wait_for(child);
+        }
+    }
+
+    // The next `size` bytes fph shows, however its writes fell.
+    std::string next_shown(std::size_t size) {
+        std::string text(size, '\0');
+        std::size_t done = 0;
+        while (done < size) {
+            const int count =
+                ::_read(screen.get(), text.data() + done, static_cast<unsigned int>(size - done));
+            if (count <= 0) {
+                return text.substr(0, done) + "(end)";
+            }
+            done += static_cast<std::size_t>(count);
+        }
+        return text;
+    }
+
+    // True when fph is still running and has shown nothing more: it waits for the keyboard.
+    bool waits_for_keys() {
+        DWORD held = 0;
+        PeekNamedPipe(reinterpret_cast<HANDLE>(_get_osfhandle(screen.get())), nullptr, 0, nullptr,
+                      &held, nullptr);
+        return held == 0 && WaitForSingleObject(child, 200) == WAIT_TIMEOUT;
+    }
+
+    void type(std::string_view keys) { ASSERT_TRUE(write_text(keyboard.get(), keys)); }
+
+    unique_fd keyboard;
+    unique_fd screen;
+    process child = nullptr;
+};
+
+TEST_F(dialogue_typed_at_the_console, shows_each_prompt_before_it_waits_for_the_answer) {
+    EXPECT_EQ(next_shown(prompts_so_far.size()), prompts_so_far);
+    EXPECT_TRUE(waits_for_keys());
+    type("20\r\n");
+    EXPECT_EQ(next_shown(frags_prompt.size()), frags_prompt);
+    EXPECT_TRUE(waits_for_keys());
+    type("30\r\n");
+    EXPECT_EQ(read_to_end(screen.get()), "Your Frags Per Hour : 60");
+    EXPECT_EQ(wait_for(std::exchange(child, nullptr)).exit_status, 0);
+}
+
+TEST_F(dialogue_typed_at_the_console, ctrl_z_ends_the_input_while_the_keyboard_stays_open) {
+    EXPECT_EQ(next_shown(prompts_so_far.size()), prompts_so_far);
+    type("20\r\n\x1a");
+    EXPECT_EQ(read_to_end(screen.get()), frags_prompt + "Your Frags Per Hour : 0");
+    EXPECT_EQ(wait_for(std::exchange(child, nullptr)).exit_status, 0);
+}
+
+}  // namespace
