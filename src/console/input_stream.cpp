@@ -34,6 +34,9 @@ const char* skip_whitespace_in(const char* next, const char* const end) {
 
 }  // namespace
 
+input_stream::input_stream(platform::descriptor source, output_stream& tie)
+    : source_{source}, tie_{tie} {}
+
 bool input_stream::skip_whitespace() {
     for (;;) {
         const char* const end = buffer_ + end_;

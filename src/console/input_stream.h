@@ -25,8 +25,9 @@ public:
     // As much as a pipe holds, so one read empties it.
     static constexpr std::size_t block_size = std::size_t{64} * 1024;
 
-    constexpr input_stream(platform::descriptor source, output_stream& tie)
-        : source_{source}, tie_{tie} {}
+    // Not constexpr, on purpose: a stream that is a static object is then set up as the
+    // program starts, and its block stays out of the executable file as zero-filled memory.
+    input_stream(platform::descriptor source, output_stream& tie);
     input_stream(const input_stream&) = delete;
     input_stream& operator=(const input_stream&) = delete;
 
@@ -67,7 +68,8 @@ private:
     // reserve, so characters put back before the block's start still have a place.
     std::size_t position_ = put_back_reserve;
     std::size_t end_ = put_back_reserve;
-    char buffer_[put_back_reserve + block_size]{};
+    // Only [position_, end_) is ever read, and everything there was read in or put back.
+    char buffer_[put_back_reserve + block_size];
 };
 
 }  // namespace console

@@ -8,7 +8,9 @@
 namespace console {
 
 constinit output_stream standard_output{platform::standard_output};
-constinit input_stream standard_input{platform::standard_input, standard_output};
+// Set up as the program starts, after the output stream it is tied to, which needs no setting
+// up at all.
+input_stream standard_input{platform::standard_input, standard_output};
 
 void report_error(std::string_view message, int error) {
     // Room for the longest message and system error text, which the C library keeps short.
