@@ -1,6 +1,7 @@
 #include "console/platform.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "console/system_calls.h"
@@ -33,6 +34,8 @@ int write_all(descriptor sink, std::string_view data) {
     }
     return 0;
 }
+
+void exit_now(int status) { std::_Exit(status); }
 
 std::string_view error_text(int error) { return std::strerror(error); }
 

@@ -1,8 +1,6 @@
 #include <csignal>
 #include <cstdint>
 
-#include <unistd.h>
-
 #include "console/platform.h"
 #include "console/system_calls.h"
 
@@ -16,7 +14,5 @@ void give_back(descriptor source, std::size_t count) {
 }
 
 void ignore_broken_pipe_signal() { static_cast<void>(std::signal(SIGPIPE, SIG_IGN)); }
-
-void exit_now(int status) { _exit(status); }
 
 }  // namespace platform

@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include "console/platform.h"
 
 namespace platform {
@@ -11,7 +9,5 @@ void give_back(descriptor /*source*/, std::size_t /*count*/) {}
 
 // Windows has no such signal: a write to a pipe with no reader fails like any other.
 void ignore_broken_pipe_signal() {}
-
-void exit_now(int status) { std::_Exit(status); }
 
 }  // namespace platform
