@@ -83,7 +83,6 @@ TEST_F(platform_over_scripted_calls, an_entry_goes_on_into_the_next_block_after_
 }
 
 #ifndef _WIN32
-// Windows reads standard input as text and gives nothing back.
 TEST_F(platform_over_scripted_calls, give_back_moves_back_only_when_something_was_read_ahead) {
     platform::give_back(platform::standard_input, 0);
     platform::give_back(platform::standard_input, 9);
@@ -98,6 +97,12 @@ TEST_F(platform_over_scripted_calls, giving_back_after_an_entry_across_blocks_re
     console::read_number_entry(in, value);
     in.give_back_unread();
     EXPECT_EQ(fake::seeks, std::vector<std::int64_t>{-1});
+}
+#else
+// Windows reads standard input as text, where a count of characters is no count of bytes.
+TEST_F(platform_over_scripted_calls, give_back_never_moves_the_file) {
+    platform::give_back(platform::standard_input, 9);
+    EXPECT_TRUE(fake::seeks.empty());
 }
 #endif
 
