@@ -31,27 +31,36 @@ protected:
         }
     }
 
-    // The next `size` bytes fph shows, however its writes fell.
+    // The next `size` bytes fph shows, however its writes fell. Waits 30 s at the most, so
+    // a fault shows as a failure, not a hung run.
     std::string next_shown(std::size_t size) {
-        std::string text(size, '\0');
-        std::size_t done = 0;
-        while (done < size) {
-            const int count =
-                ::_read(screen.get(), text.data() + done, static_cast<unsigned int>(size - done));
-            if (count <= 0) {
-                return text.substr(0, done) + "(end)";
+        std::string text;
+        const ULONGLONG deadline = GetTickCount64() + 30'000;
+        while (text.size() < size) {
+            const std::string more = drain(screen.get());
+            if (more.empty()) {
+                if (WaitForSingleObject(child, 0) != WAIT_TIMEOUT) {
+                    return text + drain(screen.get()) + "(end)";
+                }
+                if (GetTickCount64() > deadline) {
+                    return text + "(nothing more in 30 s)";
+                }
+                Sleep(10);
             }
-            done += static_cast<std::size_t>(count);
+            text += more;
         }
         return text;
     }
 
-    // True when fph is still running and has shown nothing more: it waits for the keyboard.
+    // Gives it a moment to show anything it would show without waiting.
     bool waits_for_keys() {
+        if (WaitForSingleObject(child, 200) != WAIT_TIMEOUT) {
+            return false;
+        }
         DWORD held = 0;
         PeekNamedPipe(reinterpret_cast<HANDLE>(_get_osfhandle(screen.get())), nullptr, 0, nullptr,
                       &held, nullptr);
-        return held == 0 && WaitForSingleObject(child, 200) == WAIT_TIMEOUT;
+        return held == 0;
     }
 
     void type(std::string_view keys) { ASSERT_TRUE(write_text(keyboard.get(), keys)); }
