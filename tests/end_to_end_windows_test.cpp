@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,15 @@ protected:
 
     void type(std::string_view keys) { ASSERT_TRUE(write_text(keyboard.get(), keys)); }
 
+    // fph's exit status once it has ended with the keyboard still open, or -1 if it has not
+    // ended within 30 s.
+    int status_at_its_end() {
+        if (WaitForSingleObject(child, 30'000) != WAIT_OBJECT_0) {
+            return -1;
+        }
+        return wait_for(std::exchange(child, nullptr)).exit_status;
+    }
+
     unique_fd keyboard;
     unique_fd screen;
     process child = nullptr;
@@ -77,15 +87,15 @@ TEST_F(dialogue_typed_at_the_console, shows_each_prompt_before_it_waits_for_the_
     EXPECT_EQ(next_shown(frags_prompt.size()), frags_prompt);
     EXPECT_TRUE(waits_for_keys());
     type("30\r\n");
-    EXPECT_EQ(read_to_end(screen.get()), "Your Frags Per Hour : 60");
-    EXPECT_EQ(wait_for(std::exchange(child, nullptr)).exit_status, 0);
+    EXPECT_EQ(status_at_its_end(), 0);
+    EXPECT_EQ(drain(screen.get()), "Your Frags Per Hour : 60");
 }
 
 TEST_F(dialogue_typed_at_the_console, ctrl_z_ends_the_input_while_the_keyboard_stays_open) {
     EXPECT_EQ(next_shown(prompts_so_far.size()), prompts_so_far);
     type("20\r\n\x1a");
-    EXPECT_EQ(read_to_end(screen.get()), frags_prompt + "Your Frags Per Hour : 0");
-    EXPECT_EQ(wait_for(std::exchange(child, nullptr)).exit_status, 0);
+    EXPECT_EQ(status_at_its_end(), 0);
+    EXPECT_EQ(drain(screen.get()), frags_prompt + "Your Frags Per Hour : 0");
 }
 
 }  // namespace
