@@ -104,14 +104,10 @@ TEST(refused_output_by_a_full_disk, with_no_time_tells_both) {
 
 TEST(refused_input, an_unreadable_input_is_told_with_status_1) {
     const unique_fd in{::open("/", O_RDONLY | O_CLOEXEC)};
-    pipe_ends out = nonblocking_pipe();
-    pipe_ends err = nonblocking_pipe();
-    const pid_t child = start_fph(in.get(), out.write.get(), err.write.get());
-    out.write.reset();
-    err.write.reset();
-    EXPECT_EQ(wait_for(child).exit_status, 1);
-    EXPECT_EQ(drain(out.read.get()), every_prompt);
-    EXPECT_EQ(drain(err.read.get()), zero_time_message + "fph: read error: Is a directory\n");
+    const dialogue_run run = run_fph_on(in.get());
+    EXPECT_EQ(run.end.exit_status, 1);
+    EXPECT_EQ(run.out, every_prompt);
+    EXPECT_EQ(run.err, zero_time_message + "fph: read error: Is a directory\n");
 }
 
 // Input left after the dialogue is left for whoever reads standard input next.

@@ -111,15 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param_info) { return std::string{param_info.param.kind}; });
 
 TEST(refused_input, a_closed_input_is_told_with_status_1) {
-    pipe_ends out = nonblocking_pipe();
-    pipe_ends err = nonblocking_pipe();
-    const process child = start_fph(-1, out.write.get(), err.write.get());
-    out.write.reset();
-    err.write.reset();
-    EXPECT_EQ(wait_for(child).exit_status, 1);
-    EXPECT_EQ(drain(out.read.get()), every_prompt);
-    EXPECT_EQ(drain(err.read.get()),
-              zero_time_message + on_console("fph: read error: Bad file descriptor\n"));
+    const dialogue_run run = run_fph_on(-1);
+    EXPECT_EQ(run.end.exit_status, 1);
+    EXPECT_EQ(run.out, every_prompt);
+    EXPECT_EQ(run.err, zero_time_message + on_console("fph: read error: Bad file descriptor\n"));
 }
 
 }  // namespace

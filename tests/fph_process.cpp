@@ -35,6 +35,19 @@ dialogue_run run_fph(std::string_view input, const std::vector<std::string>& arg
     return run_fph([input](int fd) { write_text(fd, input); }, arguments);
 }
 
+dialogue_run run_fph_on(int input) {
+    pipe_ends out = nonblocking_pipe();
+    pipe_ends err = nonblocking_pipe();
+    const process child = start_fph(input, out.write.get(), err.write.get());
+    out.write.reset();
+    err.write.reset();
+    dialogue_run run;
+    run.end = wait_for(child);
+    run.out = drain(out.read.get());
+    run.err = drain(err.read.get());
+    return run;
+}
+
 told_run run_with_output(int output, std::string_view input) {
     const unique_fd in = file_with(input);
     pipe_ends err = nonblocking_pipe();

@@ -42,6 +42,10 @@ dialogue_run run_fph(const std::function<void(int)>& feed,
                      const std::vector<std::string>& arguments = {});
 dialogue_run run_fph(std::string_view input, const std::vector<std::string>& arguments = {});
 
+// A run with `input` as standard input (-1: closed). Its output is read once it has ended,
+// so it must fit in the pipes, as a dialogue's does.
+dialogue_run run_fph_on(int input);
+
 // A run over `input` in a file, with `output` as standard output (-1: closed), and what it
 // told on standard error.
 struct told_run {
