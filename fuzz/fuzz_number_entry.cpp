@@ -44,7 +44,7 @@ bool is_hex_digit(char c) {
 // file position is read, and the read-ahead is skipped again.
 std::size_t stream_position(input_stream& input, const scratch_file& file) {
     const std::size_t read_in = file.position();
-    input.give_back_unread();
+    input.rewind_read_ahead();
     const std::size_t position = file.position();
     file.move_to(read_in);
     return position;
@@ -78,7 +78,7 @@ bool is_bare_hex_prefix(std::string_view text) {
            (text.size() == 2 || !is_hex_digit(text[2]));
 }
 
-// Checks one entry that began at `before` on unflagged input. Gives back where the next
+// Checks one entry that began at `before` on unflagged input. Returns where the next
 // entry begins.
 std::size_t check_entry(std::string_view content, std::size_t before, std::int32_t variable,
                         std::uint8_t flags, std::size_t after) {
@@ -103,7 +103,7 @@ std::size_t check_entry(std::string_view content, std::size_t before, std::int32
     if ((flags & input_stream::failed) != 0) {
         require(expected.length == 0 || is_bare_hex_prefix(window), "an entry failed on a number",
                 rest);
-        require(taken == 0, "a failed entry did not give back all it took", rest);
+        require(taken == 0, "a failed entry did not put back all it took", rest);
         require(variable == 0, "a failed entry assigned something other than 0", rest);
         require(flags == input_stream::failed,
                 "a failed entry with characters left set another flag", rest);

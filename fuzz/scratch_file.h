@@ -40,7 +40,7 @@ public:
 
     void rewind() const { check(::lseek(fd_, 0, SEEK_SET) == 0, "lseek"); }
 
-    // The file position, which a stream leaves where it stopped taking once it gives back
+    // The file position, which a stream leaves where it stopped taking once it has rewound
     // what it read ahead.
     [[nodiscard]] std::size_t position() const {
         const off_t offset = ::lseek(fd_, 0, SEEK_CUR);

@@ -1,5 +1,5 @@
 // The streams over what only a POSIX system has: a device that is always full, and input
-// given back to the file it came from.
+// read ahead and moved back to the file it came from.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -49,31 +49,31 @@ TEST(output_stream_refused_by_a_full_disk, while_writing_sets_failed_and_bad) {
     EXPECT_EQ(out.error(), ENOSPC);
 }
 
-struct give_back_case {
+struct rewind_case {
     std::string input;
     int entries;
     std::string left_for_the_next_reader;
 };
 
-class give_back : public testing::TestWithParam<give_back_case> {};
+class rewind_read_ahead : public testing::TestWithParam<rewind_case> {};
 
-TEST_P(give_back, returns_exactly_what_was_read_ahead_to_the_file) {
+TEST_P(rewind_read_ahead, returns_exactly_what_was_read_ahead_to_the_file) {
     console_input input{GetParam().input};
     std::int32_t value = 0;
     for (int i = 0; i < GetParam().entries; ++i) {
         read_number_entry(input.in(), value);
     }
-    input.in().give_back_unread();
+    input.in().rewind_read_ahead();
     EXPECT_EQ(drain(input.file()), GetParam().left_for_the_next_reader);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    input_stream, give_back,
-    testing::Values(give_back_case{"20\n30 rest\nmore\n", 2, " rest\nmore\n"},
-                    give_back_case{"20\n0xg rest", 2, "0xg rest"},
-                    give_back_case{"20 123456789012345678\n", 2, "678\n"},
-                    give_back_case{std::string(block_size + 5, ' ') + "20 30 tail", 2, " tail"},
-                    give_back_case{std::string(block_size - 1, ' ') + "0xg", 1, "0xg"},
-                    give_back_case{"20 30", 2, ""}));
+    input_stream, rewind_read_ahead,
+    testing::Values(rewind_case{"20\n30 rest\nmore\n", 2, " rest\nmore\n"},
+                    rewind_case{"20\n0xg rest", 2, "0xg rest"},
+                    rewind_case{"20 123456789012345678\n", 2, "678\n"},
+                    rewind_case{std::string(block_size + 5, ' ') + "20 30 tail", 2, " tail"},
+                    rewind_case{std::string(block_size - 1, ' ') + "0xg", 1, "0xg"},
+                    rewind_case{"20 30", 2, ""}));
 
 }  // namespace

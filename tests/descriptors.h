@@ -55,7 +55,7 @@ std::string drain(int fd);
 // Reads `fd` until its end.
 std::string read_to_end(int fd);
 
-// Writes all of `text` to `fd`; gives back false once the reader has gone.
+// Writes all of `text` to `fd`; returns false once the reader has gone.
 bool write_text(int fd, std::string_view text);
 
 // A descriptor number that is certainly not open.

@@ -1,5 +1,5 @@
-// The built fph on a POSIX system: each write seen apart, refusing devices, input given back
-// to the next reader, and memory over a long input.
+// The built fph on a POSIX system: each write seen apart, refusing devices, input left for
+// the next reader, and memory over a long input.
 
 #include <fcntl.h>
 #include <poll.h>

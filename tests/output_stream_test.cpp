@@ -67,7 +67,7 @@ TEST_F(output_stream_on_pipe, integers_have_a_minus_sign_and_digits_only) {
         {std::numeric_limits<std::int32_t>::min(), "-2147483648"},
     };
     for (const auto& c : cases) {
-        out.write(c.value);
+        out.write_decimal(c.value);
         out.write_out();
         EXPECT_EQ(visible(), c.text);
     }

@@ -83,25 +83,25 @@ TEST_F(platform_over_scripted_calls, an_entry_goes_on_into_the_next_block_after_
 }
 
 #ifndef _WIN32
-TEST_F(platform_over_scripted_calls, give_back_moves_back_only_when_something_was_read_ahead) {
-    platform::give_back(platform::standard_input, 0);
-    platform::give_back(platform::standard_input, 9);
+TEST_F(platform_over_scripted_calls, seek_back_moves_back_only_when_something_was_read_ahead) {
+    platform::seek_back(platform::standard_input, 0);
+    platform::seek_back(platform::standard_input, 9);
     EXPECT_EQ(fake::seeks, std::vector<std::int64_t>{-9});
 }
 
-TEST_F(platform_over_scripted_calls, giving_back_after_an_entry_across_blocks_returns_its_end) {
+TEST_F(platform_over_scripted_calls, rewinding_after_an_entry_across_blocks_returns_its_end) {
     console::output_stream tie{platform::standard_output};
     console::input_stream in{platform::standard_input, tie};
     fake::reads = {{" 1"}, {"2"}, {"3\n"}};
     std::int32_t value = 0;
     console::read_number_entry(in, value);
-    in.give_back_unread();
+    in.rewind_read_ahead();
     EXPECT_EQ(fake::seeks, std::vector<std::int64_t>{-1});
 }
 #else
 // Windows reads standard input as text, where a count of characters is no count of bytes.
-TEST_F(platform_over_scripted_calls, give_back_never_moves_the_file) {
-    platform::give_back(platform::standard_input, 9);
+TEST_F(platform_over_scripted_calls, seek_back_never_moves_the_file) {
+    platform::seek_back(platform::standard_input, 9);
     EXPECT_TRUE(fake::seeks.empty());
 }
 #endif

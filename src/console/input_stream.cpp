@@ -11,7 +11,7 @@ bool is_whitespace(char c) {
     return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t';
 }
 
-// Moves past whitespace in [next, end) and gives back where it stops. Long runs of blanks
+// Moves past whitespace in [next, end) and returns where it stops. Long runs of blanks
 // go eight at a time, since padding and indentation are mostly blanks.
 const char* skip_whitespace_in(const char* next, const char* const end) {
     constexpr std::uint64_t eight_blanks = 0x2020202020202020;
@@ -60,7 +60,7 @@ bool input_stream::put_back(char c) {
     return true;
 }
 
-// Reads the next block once every character is taken. Gives back false at the end of the
+// Reads the next block once every character is taken. Returns false at the end of the
 // input or on a failed read.
 bool input_stream::refill() {
     position_ = end_ = put_back_reserve;

@@ -48,14 +48,15 @@ public:
     // Moves past the current character, which peek() has just shown.
     void take() { ++position_; }
     // Moves past blanks, tabs, line and form feeds, vertical tabs and carriage returns.
-    // Gives back false if the input ends first. Sets no flag but `bad`, on a failed read.
+    // Returns false if the input ends first. Sets no flag but `bad`, on a failed read.
     bool skip_whitespace();
-    // Makes `c` the current character again and clears at_end. Gives back false, and
+    // Makes `c` the current character again and clears at_end. Returns false, and
     // changes nothing, once the reserve is used up.
     bool put_back(char c);
 
-    // At the end of the program: returns to the source what was read but not taken.
-    void give_back_unread() { platform::give_back(source_, end_ - position_); }
+    // At the end of the program: moves the source back over what was read but not taken,
+    // so that its next reader starts where the entries stopped.
+    void rewind_read_ahead() { platform::seek_back(source_, end_ - position_); }
 
 private:
     bool refill();

@@ -9,7 +9,7 @@ namespace console {
 namespace {
 
 static_assert(entry_capacity <= input_stream::put_back_reserve,
-              "a failed entry must be able to give back all it took");
+              "a failed entry must be able to put back all it took");
 
 enum class base : std::uint8_t { undetermined, octal, hexadecimal };
 
@@ -53,7 +53,7 @@ void take_into(input_stream& input, entry_text& text, int c) {
 }
 
 // Returns every taken character to the input, last first.
-void give_back(input_stream& input, std::string_view taken) {
+void put_back_taken(input_stream& input, std::string_view taken) {
     for (auto c = taken.rbegin(); c != taken.rend(); ++c) {
         if (!input.put_back(*c)) {
             input.set(input_stream::bad);
@@ -136,7 +136,7 @@ void read_number_entry(input_stream& input, std::int32_t& variable) {
 
     if (digit_count == 0) {
         input.set(input_stream::failed);
-        give_back(input, text.view());
+        put_back_taken(input, text.view());
         variable = 0;  // an entry without digits still assigns: its empty text reads as 0
         return;
     }

@@ -23,7 +23,7 @@ void output_stream::write(std::string_view text) {
     }
 }
 
-void output_stream::write(std::int32_t value) {
+void output_stream::write_decimal(std::int32_t value) {
     // A sign and the digits of the longest value, "-2147483648".
     char digits[1 + std::numeric_limits<std::int32_t>::digits10 + 1];
     const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);

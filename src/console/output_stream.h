@@ -25,8 +25,9 @@ public:
     output_stream& operator=(const output_stream&) = delete;
 
     void write(std::string_view text);
-    // The decimal form: a '-' for negative values, then the digits, nothing else.
-    void write(std::int32_t value);
+    // The decimal form: a '-' for negative values, then the digits, nothing else. A name of
+    // its own, so that a character written by mistake cannot turn into its code.
+    void write_decimal(std::int32_t value);
     // Hands all pending text to the sink and empties the buffer.
     void write_out();
 

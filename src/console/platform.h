@@ -1,7 +1,10 @@
 #pragma once
 
-// The console's standard descriptors and the few process services the streams need. This
-// layer alone reaches the operating system; everything above it is the program's own.
+// The console's standard descriptors and the few process services the streams need, with
+// the system's rarer answers dealt with here: interrupted calls are retried, partial writes
+// completed and signals that would end the process set aside. It reaches the operating
+// system only through system_calls (read, write, seek), which does nothing but make the
+// calls, and through the C library for signals, error texts and the process's end.
 
 #include <cstddef>
 #include <string_view>
@@ -25,13 +28,13 @@ struct read_result {
 read_result read_some(descriptor source, char* into, std::size_t capacity);
 
 // Writes all of `data`, retrying interrupted calls and completing partial writes.
-// Gives back 0, or the error number of the call that refused the data.
+// Returns 0, or the error number of the call that refused the data.
 int write_all(descriptor sink, std::string_view data);
 
 // Moves the file position of `source` back by `count` characters, so that whoever reads it
 // next starts where this program stopped taking. Terminals and pipes cannot move back; for
 // them this does nothing, and on Windows, where input is read as text, it does nothing at all.
-void give_back(descriptor source, std::size_t count);
+void seek_back(descriptor source, std::size_t count);
 
 // A write to a pipe with no reader is then an error like any other, not the end of the process.
 // Windows has no such signal to ignore.

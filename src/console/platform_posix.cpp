@@ -6,7 +6,7 @@
 
 namespace platform {
 
-void give_back(descriptor source, std::size_t count) {
+void seek_back(descriptor source, std::size_t count) {
     if (count != 0) {
         // Failing is the normal answer of a terminal or a pipe, and there is nothing to undo.
         static_cast<void>(system_calls::seek_relative(source, -static_cast<std::int64_t>(count)));

@@ -36,7 +36,7 @@ void report_error(std::string_view message, int error) {
 namespace {
 
 void shut_down() {
-    standard_input.give_back_unread();
+    standard_input.rewind_read_ahead();
     standard_output.write_out();
     bool failed = false;
     if (standard_output.error() != 0) {

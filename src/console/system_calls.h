@@ -9,7 +9,7 @@
 
 namespace system_calls {
 
-// Each gives back what the call returned, or minus the error number when it failed. On
+// Each returns what the call returned, or minus the error number when it failed. On
 // Windows read and write are the C runtime's, in its text mode, and nothing seeks.
 std::ptrdiff_t read(int descriptor, char* into, std::size_t capacity);
 std::ptrdiff_t write(int descriptor, const char* data, std::size_t size);

@@ -6,5 +6,5 @@
 void report_rate(std::int32_t frags, std::int32_t time) {
     const std::int32_t rate = frags_per_hour(frags, time);
     console::standard_output.write("Your Frags Per Hour : ");
-    console::standard_output.write(rate);
+    console::standard_output.write_decimal(rate);
 }
