@@ -74,7 +74,7 @@ TEST_F(output_stream_on_pipe, integers_have_a_minus_sign_and_digits_only) {
 }
 
 TEST(output_stream_refused, by_a_pipe_with_no_reader_is_an_error_not_a_signal) {
-    platform::ignore_broken_pipe_signal();
+    platform::set_up_console();
     pipe_ends pipe = nonblocking_pipe();
     pipe.read.reset();
     output_stream out{pipe.write.get()};

@@ -36,9 +36,10 @@ int write_all(descriptor sink, std::string_view data);
 // them this does nothing, and on Windows, where input is read as text, it does nothing at all.
 void seek_back(descriptor source, std::size_t count);
 
-// A write to a pipe with no reader is then an error like any other, not the end of the process.
-// Windows has no such signal to ignore.
-void ignore_broken_pipe_signal();
+// Sets the process up for the console streams, once, before the first read or write. A write
+// refused by a pipe with no reader or by a file-size limit is then an error like any other,
+// not the end of the process.
+void set_up_console();
 
 // Ends the process at once with `status`, running no exit-time handlers.
 [[noreturn]] void exit_now(int status);

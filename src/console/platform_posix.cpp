@@ -13,6 +13,11 @@ void seek_back(descriptor source, std::size_t count) {
     }
 }
 
-void ignore_broken_pipe_signal() { static_cast<void>(std::signal(SIGPIPE, SIG_IGN)); }
+// A write refused by a pipe with no reader (SIGPIPE) or by a file-size limit (SIGXFSZ) is then
+// an error like any other, told as the program ends, not the silent end of the process.
+void set_up_console() {
+    static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
+    static_cast<void>(std::signal(SIGXFSZ, SIG_IGN));
+}
 
 }  // namespace platform

@@ -7,7 +7,8 @@ namespace platform {
 // them says how far back the file position would have to move.
 void seek_back(descriptor /*source*/, std::size_t /*count*/) {}
 
-// Windows has no such signal: a write to a pipe with no reader fails like any other.
-void ignore_broken_pipe_signal() {}
+// Windows has no signal for a refused write: a write to a pipe with no reader fails like any
+// other.
+void set_up_console() {}
 
 }  // namespace platform

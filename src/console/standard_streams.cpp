@@ -55,7 +55,7 @@ void shut_down() {
 // The console's life around main's: constructed before main starts, destroyed after it
 // returns, when the result line is still pending.
 struct console_lifetime {
-    console_lifetime() { platform::ignore_broken_pipe_signal(); }
+    console_lifetime() { platform::set_up_console(); }
     ~console_lifetime() { shut_down(); }
     console_lifetime(const console_lifetime&) = delete;
     console_lifetime& operator=(const console_lifetime&) = delete;
