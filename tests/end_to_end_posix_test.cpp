@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <string>
 #include <string_view>
 
@@ -18,8 +19,12 @@
 
 namespace {
 
+// How the keyboard reaches fph: a pipe as a shell makes it, or one that another program
+// sharing it has left non-blocking, which answers "try again" while nothing is typed.
+enum class keyboard_pipe { blocking, left_non_blocking };
+
 // A record socket keeps each write call apart, so the reader sees every write fph made.
-class dialogue_seen_write_by_write : public testing::Test {
+class dialogue_seen_write_by_write : public testing::TestWithParam<keyboard_pipe> {
 protected:
     void SetUp() override {
         int ends[2];
@@ -27,6 +32,10 @@ protected:
         screen = unique_fd{ends[0]};
         const unique_fd fph_side{ends[1]};
         pipe_ends keys = make_pipe();
+        if (GetParam() == keyboard_pipe::left_non_blocking) {
+            // The flag belongs to the pipe itself, so fph's end has it too.
+            ASSERT_EQ(::fcntl(keys.read.get(), F_SETFL, O_NONBLOCK), 0);
+        }
         keyboard = std::move(keys.write);
         child = start_fph(keys.read.get(), fph_side.get(), STDERR_FILENO);
     }
@@ -56,7 +65,7 @@ protected:
     pid_t child = -1;
 };
 
-TEST_F(dialogue_seen_write_by_write, each_prompt_comes_before_its_answer_in_three_writes) {
+TEST_P(dialogue_seen_write_by_write, each_prompt_comes_before_its_answer_in_three_writes) {
     EXPECT_EQ(next_write(), prompts_so_far);
     type("20\n");
     EXPECT_EQ(next_write(), "Frags : \n");
@@ -66,7 +75,7 @@ TEST_F(dialogue_seen_write_by_write, each_prompt_comes_before_its_answer_in_thre
     EXPECT_EQ(finish().exit_status, 0);
 }
 
-TEST_F(dialogue_seen_write_by_write, both_numbers_on_one_line_wait_only_once) {
+TEST_P(dialogue_seen_write_by_write, both_numbers_on_one_line_wait_only_once) {
     EXPECT_EQ(next_write(), prompts_so_far);
     type("20 30\n");
     EXPECT_EQ(next_write(), "Frags : \n");
@@ -75,7 +84,7 @@ TEST_F(dialogue_seen_write_by_write, both_numbers_on_one_line_wait_only_once) {
     EXPECT_EQ(finish().exit_status, 0);
 }
 
-TEST_F(dialogue_seen_write_by_write, an_empty_line_does_not_repeat_the_prompt) {
+TEST_P(dialogue_seen_write_by_write, an_empty_line_does_not_repeat_the_prompt) {
     EXPECT_EQ(next_write(), prompts_so_far);
     type("\n\n");
     type("20\n");
@@ -85,6 +94,14 @@ TEST_F(dialogue_seen_write_by_write, an_empty_line_does_not_repeat_the_prompt) {
     EXPECT_EQ(next_write(), "(end)");
     EXPECT_EQ(finish().exit_status, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(end_to_end, dialogue_seen_write_by_write,
+                         testing::Values(keyboard_pipe::blocking, keyboard_pipe::left_non_blocking),
+                         [](const auto& param_info) {
+                             return param_info.param == keyboard_pipe::blocking
+                                        ? "blocking_keyboard"
+                                        : "non_blocking_keyboard";
+                         });
 
 unique_fd full_disk() { return unique_fd{::open("/dev/full", O_WRONLY | O_CLOEXEC)}; }
 
@@ -100,6 +117,48 @@ TEST(refused_output_by_a_full_disk, with_no_time_tells_both) {
     const told_run run = run_with_output(out.get(), "0\n30\n");
     EXPECT_EQ(run.end.exit_status, 1);
     EXPECT_EQ(run.err, zero_time_message + "fph: write error: No space left on device\n");
+}
+
+TEST(refused_output_by_a_file_size_limit, is_told_with_status_1_not_a_signal) {
+    const unique_fd in = file_with("20\n30\n");
+    const unique_fd out = file_with("");
+    pipe_ends err = nonblocking_pipe();
+    const std::string script = std::string{"ulimit -f 0 && exec '"} + FPH_EXECUTABLE + "'";
+    const pid_t shell =
+        start_process({"/bin/sh", "-c", script}, in.get(), out.get(), err.write.get());
+    err.write.reset();
+    const run_end end = wait_for(shell);
+    EXPECT_EQ(end.signal, 0);
+    EXPECT_EQ(end.exit_status, 1);
+    EXPECT_EQ(drain(err.read.get()), "fph: write error: File too large\n");
+}
+
+// A standard output that another program left non-blocking, and full when fph starts: fph
+// waits until it is drained, and nothing is lost.
+TEST(full_non_blocking_output, receives_the_whole_dialogue_once_drained) {
+    pipe_ends out = nonblocking_pipe();
+    ASSERT_EQ(::fcntl(out.write.get(), F_SETFL, O_NONBLOCK), 0);
+    std::string filling;
+    const std::string chunk(4096, '#');
+    ssize_t count = 0;
+    while ((count = ::write(out.write.get(), chunk.data(), chunk.size())) > 0) {
+        filling.append(chunk, 0, static_cast<std::size_t>(count));
+    }
+    ASSERT_EQ(errno, EAGAIN);
+
+    const unique_fd in = file_with("20\n30\n");
+    pipe_ends err = nonblocking_pipe();
+    const pid_t child = start_fph(in.get(), out.write.get(), err.write.get());
+    out.write.reset();
+    err.write.reset();
+    // Time for fph to meet the full pipe; the outcome does not depend on it.
+    ::usleep(200'000);
+    ASSERT_EQ(::fcntl(out.read.get(), F_SETFL, 0), 0);
+    const std::string shown = read_to_end(out.read.get());
+    const run_end end = wait_for(child);
+    EXPECT_EQ(end.exit_status, 0);
+    EXPECT_EQ(drain(err.read.get()), "");
+    EXPECT_EQ(shown, filling + result_line("60"));
 }
 
 TEST(refused_input, an_unreadable_input_is_told_with_status_1) {

@@ -7,7 +7,23 @@
 
 namespace system_calls {
 
+namespace {
+
+int next_wait(const char* call) {
+    fake_system_calls::calls.emplace_back(call);
+    auto& waits = fake_system_calls::waits;
+    if (waits.empty()) {
+        return 0;
+    }
+    const int answer = waits.front();
+    waits.pop_front();
+    return answer;
+}
+
+}  // namespace
+
 std::ptrdiff_t read(int /*descriptor*/, char* into, std::size_t capacity) {
+    fake_system_calls::calls.emplace_back("read");
     auto& reads = fake_system_calls::reads;
     if (reads.empty()) {
         return 0;
@@ -24,6 +40,7 @@ std::ptrdiff_t read(int /*descriptor*/, char* into, std::size_t capacity) {
 
 std::ptrdiff_t write(int /*descriptor*/, const char* data, std::size_t size) {
     ++fake_system_calls::write_calls;
+    fake_system_calls::calls.emplace_back("write");
     auto& writes = fake_system_calls::writes;
     std::ptrdiff_t taken = static_cast<std::ptrdiff_t>(size);
     if (!writes.empty()) {
@@ -35,6 +52,10 @@ std::ptrdiff_t write(int /*descriptor*/, const char* data, std::size_t size) {
     }
     return taken;
 }
+
+int wait_until_readable(int /*descriptor*/) { return next_wait("wait to read"); }
+
+int wait_until_writable(int /*descriptor*/) { return next_wait("wait to write"); }
 
 std::int64_t seek_relative(int /*descriptor*/, std::int64_t offset) {
     fake_system_calls::seeks.push_back(offset);

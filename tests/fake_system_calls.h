@@ -22,11 +22,17 @@ struct read_answer {
 // with minus an error number.
 inline std::deque<read_answer> reads;
 inline std::deque<std::ptrdiff_t> writes;
+// A wait with none left finds the descriptor ready; else it answers with the next of these,
+// 0 or minus an error number.
+inline std::deque<int> waits;
 
 // What the calls saw.
 inline std::string written;
 inline int write_calls = 0;
 inline std::vector<std::int64_t> seeks;
+// The calls in the order they came, each as "read", "write", "wait to read" or "wait to
+// write", for tests of what follows what.
+inline std::vector<std::string> calls;
 
 inline void reset() {
     reads.clear();
@@ -34,6 +40,8 @@ inline void reset() {
     written.clear();
     write_calls = 0;
     seeks.clear();
+    waits.clear();
+    calls.clear();
 }
 
 }  // namespace fake_system_calls

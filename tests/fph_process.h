@@ -25,7 +25,7 @@ struct run_end {
 
 // Starts `command`, a path and its arguments, with `input`, `output` and `error` as its
 // standard descriptors; -1 leaves that one closed. On POSIX systems the child starts with
-// SIGPIPE at its default, whatever this process does.
+// SIGPIPE and SIGXFSZ at their defaults, whatever this process does.
 process start_process(std::vector<std::string> command, int input, int output, int error);
 process start_fph(int input, int output, int error, const std::vector<std::string>& arguments = {});
 

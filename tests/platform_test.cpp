@@ -58,6 +58,38 @@ TEST_F(platform_over_scripted_calls, read_some_retries_interrupted_reads_and_nam
     EXPECT_EQ(end.error, 0);
 }
 
+// A descriptor left non-blocking answers "try again" where it would wait; the layer waits for
+// it instead, and an interrupted wait is simply tried again.
+TEST_F(platform_over_scripted_calls, read_some_waits_while_a_non_blocking_source_has_nothing) {
+    fake::reads = {{"", -EAGAIN}, {"", -EWOULDBLOCK}, {"20\n"}};
+    fake::waits = {-EINTR};
+    char block[16];
+    const platform::read_result got = platform::read_some(platform::standard_input, block, 16);
+    EXPECT_EQ(got.error, 0);
+    EXPECT_EQ(std::string(block, got.count), "20\n");
+    EXPECT_EQ(fake::calls,
+              (std::vector<std::string>{"read", "wait to read", "read", "wait to read", "read"}));
+}
+
+TEST_F(platform_over_scripted_calls, write_all_waits_while_a_non_blocking_sink_is_full) {
+    fake::writes = {3, -EAGAIN, -EWOULDBLOCK, 100};
+    fake::waits = {-EINTR};
+    EXPECT_EQ(platform::write_all(platform::standard_output, "Frags : \n"), 0);
+    EXPECT_EQ(fake::written, "Frags : \n");
+    EXPECT_EQ(fake::calls, (std::vector<std::string>{"write", "write", "wait to write", "write",
+                                                     "wait to write", "write"}));
+}
+
+TEST_F(platform_over_scripted_calls, a_wait_that_fails_names_its_own_error) {
+    fake::reads = {{"", -EAGAIN}, {"20\n"}};
+    fake::writes = {-EAGAIN, 100};
+    fake::waits = {-ENOMEM, -EBADF};
+    char block[16];
+    EXPECT_EQ(platform::read_some(platform::standard_input, block, 16).error, ENOMEM);
+    EXPECT_EQ(platform::write_all(platform::standard_output, "Time :\n"), EBADF);
+    EXPECT_EQ(fake::written, "");
+}
+
 TEST_F(platform_over_scripted_calls,
        a_short_write_of_a_full_buffer_still_delivers_it_whole_and_in_order) {
     console::output_stream out{platform::standard_output};
@@ -72,10 +104,11 @@ TEST_F(platform_over_scripted_calls,
     EXPECT_EQ(fake::written, text);
 }
 
-TEST_F(platform_over_scripted_calls, an_entry_goes_on_into_the_next_block_after_an_interruption) {
+TEST_F(platform_over_scripted_calls,
+       an_entry_goes_on_into_the_next_block_after_an_interruption_or_a_wait) {
     console::output_stream tie{platform::standard_output};
     console::input_stream in{platform::standard_input, tie};
-    fake::reads = {{" 1"}, {"", -EINTR}, {"2"}, {"3\n"}};
+    fake::reads = {{" 1"}, {"", -EINTR}, {"2"}, {"", -EAGAIN}, {"3\n"}};
     std::int32_t value = 0;
     console::read_number_entry(in, value);
     EXPECT_EQ(value, 123);

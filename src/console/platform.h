@@ -24,10 +24,12 @@ struct read_result {
     int error;
 };
 
-// Reads what is at hand, up to `capacity` characters, retrying interrupted calls.
+// Reads what is at hand, up to `capacity` characters, retrying interrupted calls and waiting
+// while a non-blocking source has nothing yet.
 read_result read_some(descriptor source, char* into, std::size_t capacity);
 
-// Writes all of `data`, retrying interrupted calls and completing partial writes.
+// Writes all of `data`, retrying interrupted calls, completing partial writes and waiting
+// while a non-blocking sink is full.
 // Returns 0, or the error number of the call that refused the data.
 int write_all(descriptor sink, std::string_view data);
 

@@ -15,4 +15,9 @@ std::ptrdiff_t read(int descriptor, char* into, std::size_t capacity);
 std::ptrdiff_t write(int descriptor, const char* data, std::size_t size);
 std::int64_t seek_relative(int descriptor, std::int64_t offset);
 
+// Wait until a descriptor that answered "try again" can be read or written. Each returns 0,
+// or minus the error number when it cannot wait.
+int wait_until_readable(int descriptor);
+int wait_until_writable(int descriptor);
+
 }  // namespace system_calls

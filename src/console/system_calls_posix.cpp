@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include <poll.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -16,6 +17,19 @@ std::ptrdiff_t write(int descriptor, const char* data, std::size_t size) {
     const ssize_t count = ::write(descriptor, data, size);
     return count < 0 ? -errno : count;
 }
+
+namespace {
+
+int wait_for(int descriptor, short event) {
+    pollfd ready{descriptor, event, 0};
+    return ::poll(&ready, 1, -1) < 0 ? -errno : 0;
+}
+
+}  // namespace
+
+int wait_until_readable(int descriptor) { return wait_for(descriptor, POLLIN); }
+
+int wait_until_writable(int descriptor) { return wait_for(descriptor, POLLOUT); }
 
 std::int64_t seek_relative(int descriptor, std::int64_t offset) {
     const off_t position = ::lseek(descriptor, static_cast<off_t>(offset), SEEK_CUR);

@@ -39,4 +39,10 @@ std::ptrdiff_t write(int descriptor, const char* data, std::size_t size) {
     return count < 0 ? -last_error() : count;
 }
 
+// The C runtime's descriptors block, so no call answers "try again", and there is nothing
+// to wait with: the answer stands.
+int wait_until_readable(int /*descriptor*/) { return -EAGAIN; }
+
+int wait_until_writable(int /*descriptor*/) { return -EAGAIN; }
+
 }  // namespace system_calls
