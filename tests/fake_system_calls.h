@@ -26,6 +26,8 @@ inline std::deque<std::ptrdiff_t> writes;
 // What the calls saw.
 inline std::string written;
 inline int write_calls = 0;
+// What each write call was offered, taken or not.
+inline std::vector<std::string> offered;
 inline std::vector<std::int64_t> seeks;
 
 inline void reset() {
@@ -33,6 +35,7 @@ inline void reset() {
     writes.clear();
     written.clear();
     write_calls = 0;
+    offered.clear();
     seeks.clear();
 }
 
