@@ -15,8 +15,8 @@ namespace {
 
 using console::output_stream;
 
-// The buffer's size written out, not taken from output_stream::capacity: 512 characters is
-// the rule for when output becomes visible, so a buffer of another size must fail here.
+// The buffer's size as a number, not output_stream::capacity: 512 characters is the rule for
+// when output becomes visible, so a buffer of another size must fail here.
 constexpr std::size_t capacity = 512;
 
 class output_stream_on_pipe : public testing::Test {

@@ -74,8 +74,8 @@ TEST_F(platform_over_scripted_calls,
     EXPECT_EQ(fake::written, text);
 }
 
-// The program's end writes out once more whatever a refusal left; a refused text must not
-// be offered again, or the part that went out before the refusal would show twice.
+// A refused text must not be offered again, or the part that went out before the refusal
+// would show twice.
 TEST_F(platform_over_scripted_calls, text_once_refused_is_never_offered_again) {
     std::string full_and_more;
     for (std::size_t i = 0; i < console::output_stream::capacity + 8; ++i) {
@@ -102,6 +102,7 @@ TEST_F(platform_over_scripted_calls, text_once_refused_is_never_offered_again) {
         console::output_stream out{platform::standard_output};
         out.write(c.text);
         out.write_out();
+        // As the program's end does after a refusal.
         out.write_out();
         EXPECT_NE(out.flags(), 0);
         EXPECT_EQ(fake::offered, c.offered);
