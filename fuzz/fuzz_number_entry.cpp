@@ -155,13 +155,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         console::read_number_entry(input, variable);
         const std::uint8_t flags_after = input.flags();
         const std::size_t after = stream_position(input, file);
-        require((flags_after & flags_before) == flags_before, "a flag was cleared",
-                std::string_view{content}.substr(position));
+        const std::string_view rest = std::string_view{content}.substr(position);
+        require((flags_after & flags_before) == flags_before, "a flag was cleared", rest);
         if (flags_before != 0) {
-            require(variable == untouched, "an entry on flagged input assigned", {});
-            require(after == position, "an entry on flagged input took characters", {});
+            require(variable == untouched, "an entry on flagged input assigned", rest);
+            require(after == position, "an entry on flagged input took characters", rest);
             require(flags_after == (flags_before | input_stream::failed),
-                    "an entry on flagged input did not just add failed", {});
+                    "an entry on flagged input did not just add failed", rest);
             break;
         }
         position = check_entry(content, position, variable, flags_after, after);

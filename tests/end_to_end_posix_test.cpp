@@ -106,17 +106,23 @@ INSTANTIATE_TEST_SUITE_P(end_to_end, dialogue_seen_write_by_write,
 unique_fd full_disk() { return unique_fd{::open("/dev/full", O_WRONLY | O_CLOEXEC)}; }
 
 TEST(refused_output_by_a_full_disk, is_told_with_status_1) {
-    const unique_fd out = full_disk();
-    const told_run run = run_with_output(out.get(), "20\n30\n");
-    EXPECT_EQ(run.end.exit_status, 1);
-    EXPECT_EQ(run.err, "fph: write error: No space left on device\n");
-}
-
-TEST(refused_output_by_a_full_disk, with_no_time_tells_both) {
-    const unique_fd out = full_disk();
-    const told_run run = run_with_output(out.get(), "0\n30\n");
-    EXPECT_EQ(run.end.exit_status, 1);
-    EXPECT_EQ(run.err, zero_time_message + "fph: write error: No space left on device\n");
+    const std::string refused = "fph: write error: No space left on device\n";
+    const struct {
+        const char* input;  // null: standard input closed
+        std::string err;
+    } cases[] = {
+        {"20\n30\n", refused},
+        {"0\n30\n", zero_time_message + refused},
+        {nullptr, zero_time_message + refused + "fph: read error: Bad file descriptor\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input == nullptr ? "closed input" : c.input);
+        const unique_fd in = c.input == nullptr ? unique_fd{} : file_with(c.input);
+        const unique_fd out = full_disk();
+        const told_run run = run_with(in.get(), out.get());
+        EXPECT_EQ(run.end.exit_status, 1);
+        EXPECT_EQ(run.err, c.err);
+    }
 }
 
 TEST(refused_output_by_a_file_size_limit, is_told_with_status_1_not_a_signal) {

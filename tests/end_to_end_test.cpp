@@ -36,6 +36,14 @@ TEST_P(dialogue, writes_exactly_these_bytes_and_ends_so) {
     EXPECT_EQ(run.end.exit_status, c.exit_status);
 }
 
+// A message follows all that the dialogue showed before it, even the text still pending.
+TEST_P(dialogue, shows_its_output_then_its_message_on_one_pipe) {
+    const dialogue_case& c = GetParam();
+    const shown_run run = run_fph_on_one_pipe(c.input);
+    EXPECT_EQ(run.shown, c.out + c.err);
+    EXPECT_EQ(run.end.exit_status, c.exit_status);
+}
+
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(with_a_rate, dialogue, testing::Values(
     dialogue_case{"20\n30\n", result_line("60"), "", 0},
@@ -48,6 +56,9 @@ INSTANTIATE_TEST_SUITE_P(with_a_rate, dialogue, testing::Values(
     dialogue_case{"60\n59\n", result_line("0"), "", 0},
     dialogue_case{"20\n-30\n", result_line("-60"), "", 0},
     dialogue_case{"20\n", result_line("0"), "", 0},
+    // The input ends before the frags, which then stand for 0: a time of 1 shows it.
+    dialogue_case{"1\n", result_line("0"), "", 0},
+    dialogue_case{"1", result_line("0"), "", 0},
     dialogue_case{"1\n35791395\n", result_line("2147483647"), "", 0},
     dialogue_case{"-1\n-2147483648\n", result_line("2147483647"), "", 0},
     dialogue_case{"1\n-99999999999\n", result_line("-2147483648"), "", 0},

@@ -29,6 +29,8 @@ inline std::deque<int> waits;
 // What the calls saw.
 inline std::string written;
 inline int write_calls = 0;
+// What each write call was offered, taken or not.
+inline std::vector<std::string> offered;
 inline std::vector<std::int64_t> seeks;
 // The calls in the order they came, each as "read", "write", "wait to read" or "wait to
 // write", for tests of what follows what.
@@ -39,6 +41,7 @@ inline void reset() {
     writes.clear();
     written.clear();
     write_calls = 0;
+    offered.clear();
     seeks.clear();
     waits.clear();
     calls.clear();

@@ -48,11 +48,26 @@ dialogue_run run_fph_on(int input) {
     return run;
 }
 
-told_run run_with_output(int output, std::string_view input) {
+shown_run run_fph_on_one_pipe(std::string_view input) {
     const unique_fd in = file_with(input);
+    pipe_ends screen = make_pipe();
+    const process child = start_fph(in.get(), screen.write.get(), screen.write.get());
+    screen.write.reset();
+    shown_run run;
+    run.shown = read_to_end(screen.read.get());
+    run.end = wait_for(child);
+    return run;
+}
+
+told_run run_with(int input, int output) {
     pipe_ends err = nonblocking_pipe();
-    const process child = start_fph(in.get(), output, err.write.get());
+    const process child = start_fph(input, output, err.write.get());
     err.write.reset();
     const run_end end = wait_for(child);
     return {end, drain(err.read.get())};
+}
+
+told_run run_with_output(int output, std::string_view input) {
+    const unique_fd in = file_with(input);
+    return run_with(in.get(), output);
 }

@@ -46,10 +46,20 @@ dialogue_run run_fph(std::string_view input, const std::vector<std::string>& arg
 // so it must fit in the pipes, as a dialogue's does.
 dialogue_run run_fph_on(int input);
 
-// A run over `input` in a file, with `output` as standard output (-1: closed), and what it
+// A run over `input` in a file, as a terminal shows it: standard output and standard error
+// are one pipe, so what it wrote to each is in the order it was written.
+struct shown_run {
+    std::string shown;
+    run_end end;
+};
+shown_run run_fph_on_one_pipe(std::string_view input);
+
+// A run with `input` and `output` as standard input and output (-1: closed), and what it
 // told on standard error.
 struct told_run {
     run_end end;
     std::string err;
 };
+told_run run_with(int input, int output);
+// The same over `input` in a file.
 told_run run_with_output(int output, std::string_view input);

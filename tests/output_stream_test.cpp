@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,9 @@ namespace {
 
 using console::output_stream;
 
-constexpr std::size_t capacity = output_stream::capacity;
+// The buffer's size as a number, not output_stream::capacity: 512 characters is the rule for
+// when output becomes visible, so a buffer of another size must fail here.
+constexpr std::size_t capacity = 512;
 
 class output_stream_on_pipe : public testing::Test {
 protected:
@@ -24,16 +27,37 @@ protected:
     std::string visible() { return drain(pipe.read.get()); }
 };
 
+// One write, and what is visible right after it.
+struct write_step {
+    std::string text;
+    std::string visible_after;
+};
+
 TEST_F(output_stream_on_pipe, a_full_buffer_goes_out_only_when_another_character_arrives) {
-    out.write(std::string(capacity - 1, 'a'));
-    out.write("\n");
-    EXPECT_EQ(visible(), "") << "a full buffer alone, line end and all, is not written out";
-
-    out.write("b");
-    EXPECT_EQ(visible(), std::string(capacity - 1, 'a') + "\n");
-
-    out.write_out();
-    EXPECT_EQ(visible(), "b");
+    const std::string almost_full(capacity - 1, 'a');
+    const std::string most(500, 'b');
+    const std::string more = "0123456789abcdefghij";
+    const struct {
+        const char* name;
+        std::vector<write_step> steps;
+        std::string pending_at_the_end;
+    } cases[] = {
+        {"a line end that fills the buffer writes nothing out",
+         {{almost_full, ""}, {"\n", ""}, {"b", almost_full + "\n"}},
+         "b"},
+        {"a text that does not fit fills the buffer before it goes out",
+         {{most, ""}, {more, most + more.substr(0, 12)}},
+         more.substr(12)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const write_step& step : c.steps) {
+            out.write(step.text);
+            EXPECT_EQ(visible(), step.visible_after);
+        }
+        out.write_out();
+        EXPECT_EQ(visible(), c.pending_at_the_end);
+    }
 }
 
 TEST_F(output_stream_on_pipe, a_long_text_goes_out_one_full_buffer_at_a_time_in_order) {

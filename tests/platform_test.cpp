@@ -1,7 +1,9 @@
 #include "console/platform.h"
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -102,6 +104,41 @@ TEST_F(platform_over_scripted_calls,
     out.write_out();
     EXPECT_EQ(out.flags(), 0);
     EXPECT_EQ(fake::written, text);
+}
+
+// A refused text must not be offered again, or the part that went out before the refusal
+// would show twice.
+TEST_F(platform_over_scripted_calls, text_once_refused_is_never_offered_again) {
+    std::string full_and_more;
+    for (std::size_t i = 0; i < console::output_stream::capacity + 8; ++i) {
+        full_and_more += static_cast<char>('a' + i % 26);
+    }
+    const std::string full = full_and_more.substr(0, console::output_stream::capacity);
+    const struct {
+        const char* name;
+        std::deque<std::ptrdiff_t> writes;
+        std::string text;
+        std::vector<std::string> offered;
+    } cases[] = {
+        {"refused while writing out", {-EPIPE}, "Time :\n", {"Time :\n"}},
+        {"partly taken, then refused", {4, -EPIPE}, "Time :\n", {"Time :\n", " :\n"}},
+        {"a full buffer partly taken, then refused, as another character arrives",
+         {100, -ENOSPC},
+         full_and_more,
+         {full, full.substr(100)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake::reset();
+        fake::writes = c.writes;
+        console::output_stream out{platform::standard_output};
+        out.write(c.text);
+        out.write_out();
+        // As the program's end does after a refusal.
+        out.write_out();
+        EXPECT_NE(out.flags(), 0);
+        EXPECT_EQ(fake::offered, c.offered);
+    }
 }
 
 TEST_F(platform_over_scripted_calls,
