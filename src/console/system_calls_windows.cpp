@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 
 #include "console/system_calls.h"
@@ -37,6 +38,11 @@ std::ptrdiff_t read(int descriptor, char* into, std::size_t capacity) {
 std::ptrdiff_t write(int descriptor, const char* data, std::size_t size) {
     const int count = ::_write(descriptor, data, clamp_count(size));
     return count < 0 ? -last_error() : count;
+}
+
+std::int64_t seek_relative(int descriptor, std::int64_t offset) {
+    const __int64 position = ::_lseeki64(descriptor, offset, SEEK_CUR);
+    return position < 0 ? -errno : position;
 }
 
 }  // namespace system_calls
