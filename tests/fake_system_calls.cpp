@@ -8,6 +8,7 @@
 namespace system_calls {
 
 std::ptrdiff_t read(int /*descriptor*/, char* into, std::size_t capacity) {
+    fake_system_calls::read_requests.push_back(capacity);
     auto& reads = fake_system_calls::reads;
     if (reads.empty()) {
         return 0;

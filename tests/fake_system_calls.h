@@ -24,6 +24,7 @@ inline std::deque<read_answer> reads;
 inline std::deque<std::ptrdiff_t> writes;
 
 // What the calls saw.
+inline std::vector<std::size_t> read_requests;
 inline std::string written;
 inline int write_calls = 0;
 inline std::vector<std::int64_t> seeks;
@@ -31,6 +32,7 @@ inline std::vector<std::int64_t> seeks;
 inline void reset() {
     reads.clear();
     writes.clear();
+    read_requests.clear();
     written.clear();
     write_calls = 0;
     seeks.clear();

@@ -1,5 +1,10 @@
 #include "console/platform.h"
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include <cerrno>
 #include <cstdint>
 #include <string>
@@ -131,6 +136,23 @@ TEST_F(platform_over_scripted_calls,
     EXPECT_EQ(in.flags(), console::input_stream::at_end);
     in.rewind_read_ahead();
     EXPECT_EQ(fake::seeks, std::vector<std::int64_t>{-6});
+}
+
+// The C runtime counts a console as a character device, as it does the null device, which
+// stands in for a console here: a test under Wine has none.
+TEST_F(platform_over_scripted_calls, a_character_device_is_asked_for_a_few_kib_a_read) {
+    const int device = ::_open("NUL", _O_RDONLY | _O_BINARY);
+    int pipe_ends[2];
+    ASSERT_EQ(::_pipe(pipe_ends, 4096, _O_BINARY), 0);
+    static char block[console::input_stream::block_size];
+    static_cast<void>(platform::read_some(device, block, sizeof block));
+    static_cast<void>(platform::read_some(pipe_ends[0], block, sizeof block));
+    ASSERT_EQ(fake::read_requests.size(), 2U);
+    EXPECT_LE(fake::read_requests[0], std::size_t{8} * 1024);
+    EXPECT_EQ(fake::read_requests[1], sizeof block) << "a pipe is asked for the whole block";
+    for (const int fd : {device, pipe_ends[0], pipe_ends[1]}) {
+        ::_close(fd);
+    }
 }
 #endif
 
