@@ -13,9 +13,9 @@ namespace platform {
 
 namespace {
 
-// A console read passes through a buffer of 64 KB that the console shares with the other
-// calls on it, so on older Windows a request for a whole block fails with "not enough
-// memory". A typed line is short anyway.
+// On older Windows a console read's buffer comes from a heap of 64 KB that the process's
+// console calls share, so a request for a whole 64 KiB block can fail with "not enough
+// memory". 4 KiB stays well inside it, and a typed line is short anyway.
 constexpr std::size_t console_read_size = std::size_t{4} * 1024;
 
 // The input that a Ctrl-Z has ended, and how many characters were read from the Ctrl-Z on:
@@ -50,16 +50,16 @@ std::size_t input_in(descriptor source, const char* block, std::size_t count) {
     return input;
 }
 
-// The program reads `source` no more, so a descriptor of the same number opened later starts
-// afresh.
+// As the program ends, when `source` is read no more: its Ctrl-Z is forgotten with it, so that
+// a descriptor of the same number opened later starts afresh.
 void seek_back(descriptor source, std::size_t count) {
     if (has_ended(source)) {
         count += ended.withheld;
         ended = {};
     }
     if (count != 0) {
-        // Only a disk file has a position to move back; a console or a pipe refuses, and
-        // there is nothing to undo.
+        // Only a disk file has a position to move back; a console or a pipe has none and
+        // refuses the move or ignores it, and there is nothing to undo.
         static_cast<void>(system_calls::seek_relative(source, -static_cast<std::int64_t>(count)));
     }
 }
