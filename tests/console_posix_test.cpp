@@ -1,28 +1,20 @@
-// The streams over what only a POSIX system has: a device that is always full, and input
-// read ahead and moved back to the file it came from.
+// The streams over what only a POSIX system has: a device that is always full.
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "console/input_stream.h"
-#include "console/number_entry.h"
 #include "console/output_stream.h"
-#include "console_input.h"
 #include "descriptors.h"
 
 namespace {
 
-using console::input_stream;
 using console::output_stream;
-using console::read_number_entry;
 
-constexpr std::size_t block_size = input_stream::block_size;
 constexpr std::size_t capacity = output_stream::capacity;
 
 TEST(output_stream_refused_by_a_full_disk,
@@ -48,32 +40,5 @@ TEST(output_stream_refused_by_a_full_disk, while_writing_sets_failed_and_bad) {
     EXPECT_EQ(out.flags(), output_stream::failed | output_stream::bad);
     EXPECT_EQ(out.error(), ENOSPC);
 }
-
-struct rewind_case {
-    std::string input;
-    int entries;
-    std::string left_for_the_next_reader;
-};
-
-class rewind_read_ahead : public testing::TestWithParam<rewind_case> {};
-
-TEST_P(rewind_read_ahead, returns_exactly_what_was_read_ahead_to_the_file) {
-    console_input input{GetParam().input};
-    std::int32_t value = 0;
-    for (int i = 0; i < GetParam().entries; ++i) {
-        read_number_entry(input.in(), value);
-    }
-    input.in().rewind_read_ahead();
-    EXPECT_EQ(drain(input.file()), GetParam().left_for_the_next_reader);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    input_stream, rewind_read_ahead,
-    testing::Values(rewind_case{"20\n30 rest\nmore\n", 2, " rest\nmore\n"},
-                    rewind_case{"20\n0xg rest", 2, "0xg rest"},
-                    rewind_case{"20 123456789012345678\n", 2, "678\n"},
-                    rewind_case{std::string(block_size + 5, ' ') + "20 30 tail", 2, " tail"},
-                    rewind_case{std::string(block_size - 1, ' ') + "0xg", 1, "0xg"},
-                    rewind_case{"20 30", 2, ""}));
 
 }  // namespace

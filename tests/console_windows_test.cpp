@@ -1,4 +1,5 @@
-// The streams over the C runtime's text mode, in which fph.exe reads and writes the console.
+// The streams over the C runtime's descriptors as fph.exe uses them: input read as bytes,
+// output written in text mode.
 
 #include <fcntl.h>
 #include <io.h>
@@ -20,22 +21,15 @@ namespace {
 using console::input_stream;
 using console::read_number_entry;
 
-TEST(text_mode_input, a_typed_line_end_arrives_as_a_line_feed) {
-    console_input input{"20\r\n30\r\n\r\n"};
-    ::_setmode(input.file(), _O_TEXT);
-    EXPECT_EQ(input.unread(), "20\n30\n\n");
-}
-
-TEST(text_mode_input, ctrl_z_ends_the_input) {
-    console_input input{
-        "\r\n20\x1a"
-        "30\r\n"};
-    ::_setmode(input.file(), _O_TEXT);
+TEST(input_read_as_bytes, ctrl_z_ends_the_input_and_is_given_back_with_the_rest) {
+    console_input input{"\r\n20\x1a\r\n30\r\n"};
     std::int32_t time = 0;
     read_number_entry(input.in(), time);
     EXPECT_EQ(time, 20);
     EXPECT_EQ(input.in().flags(), input_stream::at_end);
-    EXPECT_EQ(input.unread(), "");
+    EXPECT_EQ(input.unread(), "") << "nothing after the Ctrl-Z is ever delivered";
+    input.in().rewind_read_ahead();
+    EXPECT_EQ(drain(input.file()), "\x1a\r\n30\r\n");
 }
 
 TEST(text_mode_output, a_line_feed_reaches_the_file_as_a_line_end) {

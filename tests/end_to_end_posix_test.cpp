@@ -175,27 +175,7 @@ TEST(refused_input, an_unreadable_input_is_told_with_status_1) {
     EXPECT_EQ(run.err, zero_time_message + "fph: read error: Is a directory\n");
 }
 
-// Input left after the dialogue is left for whoever reads standard input next.
-TEST(unread_input, is_left_in_a_file_for_the_next_reader) {
-    const struct {
-        std::string input;
-        std::string left;
-    } cases[] = {
-        {"20\n30 and the rest\nmore\n", " and the rest\nmore\n"},
-        {"20\n0xz rest", "0xz rest"},
-        {"20\n123456789012345678\n", "678\n"},
-        {std::string(100'000, ' ') + "20 30 tail", " tail"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.left);
-        const unique_fd in = file_with(c.input);
-        const unique_fd out = null_device();
-        const pid_t child = start_fph(in.get(), out.get(), STDERR_FILENO);
-        EXPECT_EQ(wait_for(child).exit_status, 0);
-        EXPECT_EQ(drain(in.get()), c.left);
-    }
-}
-
+// Input left after the dialogue reaches whoever reads standard input next.
 TEST(unread_input, reaches_the_next_command_of_a_shell) {
     const unique_fd in = file_with("20\n30\nleft for cat\n");
     pipe_ends out = nonblocking_pipe();

@@ -128,4 +128,30 @@ TEST(refused_input, a_closed_input_is_told_with_status_1) {
     EXPECT_EQ(run.err, zero_time_message + on_console("fph: read error: Bad file descriptor\n"));
 }
 
+// Input left after the dialogue is left in a file for whoever reads standard input next.
+TEST(unread_input, is_left_in_a_file_for_the_next_reader) {
+    const struct {
+        std::string input;
+        std::string left;
+    } cases[] = {
+        {"20\n30 and the rest\nmore\n", " and the rest\nmore\n"},
+        {"20\r\n30\r\nmore\r\n", "\r\nmore\r\n"},
+        {"20\n0xz rest", "0xz rest"},
+        {"20\n123456789012345678\n", "678\n"},
+        {std::string(100'000, ' ') + "20 30 tail", " tail"},
+        // Ctrl-Z, the end of the input on Windows, is given back with all that follows it.
+        {"20\r\n30\x1a rest\r\n", "\x1a rest\r\n"},
+        {"20\r\n\x1a\r\n30\r\n", "\x1a\r\n30\r\n"},
+        {std::string(100'000, ' ') + "20 30 \x1a tail", " \x1a tail"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.left));
+        const unique_fd in = file_with(c.input);
+        const dialogue_run run = run_fph_on(in.get());
+        EXPECT_EQ(run.end.exit_status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(drain(in.get()), c.left);
+    }
+}
+
 }  // namespace

@@ -24,6 +24,7 @@ int next_wait(const char* call) {
 
 std::ptrdiff_t read(int /*descriptor*/, char* into, std::size_t capacity) {
     fake_system_calls::calls.emplace_back("read");
+    fake_system_calls::read_requests.push_back(capacity);
     auto& reads = fake_system_calls::reads;
     if (reads.empty()) {
         return 0;

@@ -27,6 +27,7 @@ inline std::deque<std::ptrdiff_t> writes;
 inline std::deque<int> waits;
 
 // What the calls saw.
+inline std::vector<std::size_t> read_requests;
 inline std::string written;
 inline int write_calls = 0;
 // What each write call was offered, taken or not.
@@ -39,6 +40,7 @@ inline std::vector<std::string> calls;
 inline void reset() {
     reads.clear();
     writes.clear();
+    read_requests.clear();
     written.clear();
     write_calls = 0;
     offered.clear();

@@ -1,6 +1,7 @@
 #include "console/input_stream.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -61,6 +62,40 @@ TEST(input_stream_on_file, whitespace_of_every_kind_is_skipped_in_long_runs) {
     EXPECT_EQ(value, -7);
     EXPECT_EQ(input.unread(), " ");
 }
+
+struct rewind_case {
+    std::string input;
+    int entries;
+    std::string left_for_the_next_reader;
+};
+
+class rewind_read_ahead : public testing::TestWithParam<rewind_case> {};
+
+TEST_P(rewind_read_ahead, returns_exactly_what_was_read_ahead_to_the_file) {
+    console_input input{GetParam().input};
+    std::int32_t value = 0;
+    for (int i = 0; i < GetParam().entries; ++i) {
+        read_number_entry(input.in(), value);
+    }
+    input.in().rewind_read_ahead();
+    EXPECT_EQ(drain(input.file()), GetParam().left_for_the_next_reader);
+}
+
+// A Ctrl-Z ends the input on Windows, and elsewhere is a character no entry takes: either
+// way it is left in the file, with all that follows it.
+INSTANTIATE_TEST_SUITE_P(
+    input_stream, rewind_read_ahead,
+    testing::Values(rewind_case{"20\n30 rest\nmore\n", 2, " rest\nmore\n"},
+                    rewind_case{"20\r\n30\r\nmore\r\n", 2, "\r\nmore\r\n"},
+                    rewind_case{"20\n0xg rest", 2, "0xg rest"},
+                    rewind_case{"20 123456789012345678\n", 2, "678\n"},
+                    rewind_case{std::string(block_size + 5, ' ') + "20 30 tail", 2, " tail"},
+                    rewind_case{std::string(block_size - 1, ' ') + "0xg", 1, "0xg"},
+                    rewind_case{"20 30", 2, ""},
+                    rewind_case{"20\r\n30\x1a rest\r\n", 2, "\x1a rest\r\n"},
+                    rewind_case{"20\r\n\x1a\r\n30\r\n", 2, "\x1a\r\n30\r\n"},
+                    rewind_case{std::string(block_size - 3, ' ') + "20 30\x1a tail", 2,
+                                "\x1a tail"}));
 
 TEST(input_stream_on_pipe, an_entry_first_writes_out_the_tied_output) {
     pipe_ends output = nonblocking_pipe();

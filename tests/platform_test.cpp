@@ -1,5 +1,10 @@
 #include "console/platform.h"
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -152,7 +157,6 @@ TEST_F(platform_over_scripted_calls,
     EXPECT_EQ(in.flags(), 0);
 }
 
-#ifndef _WIN32
 TEST_F(platform_over_scripted_calls, seek_back_moves_back_only_when_something_was_read_ahead) {
     platform::seek_back(platform::standard_input, 0);
     platform::seek_back(platform::standard_input, 9);
@@ -168,11 +172,57 @@ TEST_F(platform_over_scripted_calls, rewinding_after_an_entry_across_blocks_retu
     in.rewind_read_ahead();
     EXPECT_EQ(fake::seeks, std::vector<std::int64_t>{-1});
 }
-#else
-// Windows reads standard input as text, where a count of characters is no count of bytes.
-TEST_F(platform_over_scripted_calls, seek_back_never_moves_the_file) {
-    platform::seek_back(platform::standard_input, 9);
-    EXPECT_TRUE(fake::seeks.empty());
+
+#ifdef _WIN32
+// Standard input is read as bytes there, and its first Ctrl-Z ends it as text mode did.
+TEST_F(platform_over_scripted_calls,
+       a_ctrl_z_ends_the_input_and_what_was_read_from_it_is_withheld) {
+    fake::reads = {{"20\r\n30\x1a rest"}, {"more"}};
+    char block[32];
+    const platform::read_result input = platform::read_some(platform::standard_input, block, 32);
+    EXPECT_EQ(input.error, 0);
+    EXPECT_EQ(std::string(block, input.count), "20\r\n30");
+
+    const platform::read_result end = platform::read_some(platform::standard_input, block, 32);
+    EXPECT_EQ(end.count, 0U);
+    EXPECT_EQ(end.error, 0);
+    EXPECT_EQ(fake::reads.size(), 1U) << "nothing is read after the Ctrl-Z";
+
+    // Two characters read but not taken, then the Ctrl-Z and the five after it.
+    platform::seek_back(platform::standard_input, 2);
+    EXPECT_EQ(fake::seeks, std::vector<std::int64_t>{-8});
+}
+
+TEST_F(platform_over_scripted_calls,
+       a_ctrl_z_that_starts_a_block_ends_the_entry_and_is_given_back) {
+    console::output_stream tie{platform::standard_output};
+    console::input_stream in{platform::standard_input, tie};
+    fake::reads = {{"20 3"}, {"\x1a\r\n0\r\n"}, {"5\r\n"}};
+    std::int32_t time = 0;
+    std::int32_t frags = 0;
+    console::read_number_entry(in, time);
+    console::read_number_entry(in, frags);
+    EXPECT_EQ(frags, 3);
+    EXPECT_EQ(in.flags(), console::input_stream::at_end);
+    in.rewind_read_ahead();
+    EXPECT_EQ(fake::seeks, std::vector<std::int64_t>{-6});
+}
+
+// The C runtime counts a console as a character device, as it does the null device, which
+// stands in for a console here: a test under Wine has none.
+TEST_F(platform_over_scripted_calls, a_character_device_is_asked_for_a_few_kib_a_read) {
+    const int device = ::_open("NUL", _O_RDONLY | _O_BINARY);
+    int pipe_ends[2];
+    ASSERT_EQ(::_pipe(pipe_ends, 4096, _O_BINARY), 0);
+    static char block[console::input_stream::block_size];
+    static_cast<void>(platform::read_some(device, block, sizeof block));
+    static_cast<void>(platform::read_some(pipe_ends[0], block, sizeof block));
+    ASSERT_EQ(fake::read_requests.size(), 2U);
+    EXPECT_LE(fake::read_requests[0], std::size_t{8} * 1024);
+    EXPECT_EQ(fake::read_requests[1], sizeof block) << "a pipe is asked for the whole block";
+    for (const int fd : {device, pipe_ends[0], pipe_ends[1]}) {
+        ::_close(fd);
+    }
 }
 #endif
 

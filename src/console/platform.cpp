@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "console/platform_variant.h"
 #include "console/system_calls.h"
 
 namespace platform {
@@ -23,10 +24,14 @@ int error_to_report(std::ptrdiff_t result) {
 }  // namespace
 
 read_result read_some(descriptor source, char* into, std::size_t capacity) {
+    const std::size_t request = read_request(source, capacity);
+    if (request == 0) {
+        return {0, 0};
+    }
     for (;;) {
-        const std::ptrdiff_t count = system_calls::read(source, into, capacity);
+        const std::ptrdiff_t count = system_calls::read(source, into, request);
         if (count >= 0) {
-            return {static_cast<std::size_t>(count), 0};
+            return {input_in(source, into, static_cast<std::size_t>(count)), 0};
         }
         const int error = is_try_again(count)
                               ? error_to_report(system_calls::wait_until_readable(source))

@@ -4,7 +4,8 @@
 // the system's rarer answers dealt with here: interrupted calls are retried, partial writes
 // completed and signals that would end the process set aside. It reaches the operating
 // system only through system_calls (read, write, seek), which does nothing but make the
-// calls, and through the C library for signals, error texts and the process's end.
+// calls, and through the C library for signals, descriptor modes, error texts and the
+// process's end.
 
 #include <cstddef>
 #include <string_view>
@@ -25,7 +26,8 @@ struct read_result {
 };
 
 // Reads what is at hand, up to `capacity` characters, retrying interrupted calls and waiting
-// while a non-blocking source has nothing yet.
+// while a non-blocking source has nothing yet. On Windows the input ends at its first
+// Ctrl-Z, and nothing after it is ever delivered.
 read_result read_some(descriptor source, char* into, std::size_t capacity);
 
 // Writes all of `data`, retrying interrupted calls, completing partial writes and waiting
@@ -33,14 +35,15 @@ read_result read_some(descriptor source, char* into, std::size_t capacity);
 // Returns 0, or the error number of the call that refused the data.
 int write_all(descriptor sink, std::string_view data);
 
-// Moves the file position of `source` back by `count` characters, so that whoever reads it
-// next starts where this program stopped taking. Terminals and pipes cannot move back; for
-// them this does nothing, and on Windows, where input is read as text, it does nothing at all.
+// Moves the file position of `source` back by `count` characters, and on Windows over the
+// Ctrl-Z that ended the input and what was read after it, so that whoever reads it next
+// starts where this program stopped taking. Terminals and pipes cannot move back; for them
+// this does nothing.
 void seek_back(descriptor source, std::size_t count);
 
 // Sets the process up for the console streams, once, before the first read or write. A write
 // refused by a pipe with no reader or by a file-size limit is then an error like any other,
-// not the end of the process.
+// not the end of the process. On Windows standard input is then read as bytes.
 void set_up_console();
 
 // Ends the process at once with `status`, running no exit-time handlers.

@@ -2,9 +2,16 @@
 #include <cstdint>
 
 #include "console/platform.h"
+#include "console/platform_variant.h"
 #include "console/system_calls.h"
 
 namespace platform {
+
+std::size_t read_request(descriptor /*source*/, std::size_t capacity) { return capacity; }
+
+std::size_t input_in(descriptor /*source*/, const char* /*block*/, std::size_t count) {
+    return count;
+}
 
 void seek_back(descriptor source, std::size_t count) {
     if (count != 0) {

@@ -10,7 +10,8 @@
 namespace system_calls {
 
 // Each returns what the call returned, or minus the error number when it failed. On
-// Windows read and write are the C runtime's, in its text mode, and nothing seeks.
+// Windows they are the C runtime's: standard input is in its binary mode, standard output in
+// its text mode.
 std::ptrdiff_t read(int descriptor, char* into, std::size_t capacity);
 std::ptrdiff_t write(int descriptor, const char* data, std::size_t size);
 std::int64_t seek_relative(int descriptor, std::int64_t offset);

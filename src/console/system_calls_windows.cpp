@@ -1,9 +1,11 @@
+#define NOMINMAX
 #include <io.h>
-#include <winerror.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 
 #include "console/system_calls.h"
@@ -37,6 +39,16 @@ std::ptrdiff_t read(int descriptor, char* into, std::size_t capacity) {
 std::ptrdiff_t write(int descriptor, const char* data, std::size_t size) {
     const int count = ::_write(descriptor, data, clamp_count(size));
     return count < 0 ? -last_error() : count;
+}
+
+// Only a disk file is moved: the system leaves the outcome of moving a pipe or a console
+// undefined, rather than refusing it.
+std::int64_t seek_relative(int descriptor, std::int64_t offset) {
+    if (GetFileType(reinterpret_cast<HANDLE>(::_get_osfhandle(descriptor))) != FILE_TYPE_DISK) {
+        return -ESPIPE;
+    }
+    const __int64 position = ::_lseeki64(descriptor, offset, SEEK_CUR);
+    return position < 0 ? -errno : position;
 }
 
 // The C runtime's descriptors block, so no call answers "try again", and there is nothing
