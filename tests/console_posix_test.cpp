@@ -50,9 +50,13 @@ TEST(output_stream_refused_by_a_full_disk, while_writing_sets_failed_and_bad) {
 }
 
 struct rewind_case {
+    const char* name;
     std::string input;
     int entries;
     std::string left_for_the_next_reader;
+
+    // Printed as its name, which CTest puts in the test's: the input can be a block long.
+    friend std::ostream& operator<<(std::ostream& os, const rewind_case& c) { return os << c.name; }
 };
 
 class rewind_read_ahead : public testing::TestWithParam<rewind_case> {};
@@ -69,11 +73,15 @@ TEST_P(rewind_read_ahead, returns_exactly_what_was_read_ahead_to_the_file) {
 
 INSTANTIATE_TEST_SUITE_P(
     input_stream, rewind_read_ahead,
-    testing::Values(rewind_case{"20\n30 rest\nmore\n", 2, " rest\nmore\n"},
-                    rewind_case{"20\n0xg rest", 2, "0xg rest"},
-                    rewind_case{"20 123456789012345678\n", 2, "678\n"},
-                    rewind_case{std::string(block_size + 5, ' ') + "20 30 tail", 2, " tail"},
-                    rewind_case{std::string(block_size - 1, ' ') + "0xg", 1, "0xg"},
-                    rewind_case{"20 30", 2, ""}));
+    testing::Values(
+        rewind_case{"the_rest_of_the_frags_line", "20\n30 rest\nmore\n", 2, " rest\nmore\n"},
+        rewind_case{"all_that_an_entry_without_digits_took", "20\n0xg rest", 2, "0xg rest"},
+        rewind_case{"the_rest_of_a_number_past_fifteen_characters", "20 123456789012345678\n", 2,
+                    "678\n"},
+        rewind_case{"from_the_second_block", std::string(block_size + 5, ' ') + "20 30 tail", 2,
+                    " tail"},
+        rewind_case{"an_entry_without_digits_across_blocks",
+                    std::string(block_size - 1, ' ') + "0xg", 1, "0xg"},
+        rewind_case{"nothing_at_the_end_of_the_file", "20 30", 2, ""}));
 
 }  // namespace

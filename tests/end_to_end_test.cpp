@@ -107,8 +107,7 @@ TEST_P(refused_output, is_told_on_standard_error_with_status_1_not_a_signal) {
 INSTANTIATE_TEST_SUITE_P(
     end_to_end, refused_output,
     testing::Values(refusal_case{"closed", "fph: write error: Bad file descriptor\n"},
-                    refusal_case{"pipe_with_no_reader", "fph: write error: Broken pipe\n"}),
-    [](const auto& param_info) { return std::string{param_info.param.kind}; });
+                    refusal_case{"pipe_with_no_reader", "fph: write error: Broken pipe\n"}));
 
 TEST(refused_input, a_closed_input_is_told_with_status_1) {
     const dialogue_run run = run_fph_on(-1);
