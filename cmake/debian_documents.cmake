@@ -2,9 +2,9 @@
 #   copyright     LICENSE in Debian's machine-readable copyright format,
 #   changelog.gz  CHANGELOG.md as a Debian changelog, one entry per version,
 #   fph.1.gz      the manual page.
-# Both are compressed as Debian asks, with gzip -9n: no name or time stamp goes into them,
-# so the same sources make the same files. Run with cmake -P, given SOURCE_DIR, OUTPUT_DIR,
-# GZIP (the gzip program) and MAINTAINER (who signs the changelog entries).
+# The last two are compressed as Debian asks, with gzip -9n: no name or time stamp goes into
+# them, so the same sources make the same files. Run with cmake -P, given SOURCE_DIR,
+# OUTPUT_DIR, GZIP (the gzip program) and MAINTAINER (who signs the changelog entries).
 
 # The Debian form of a date: "Tue, 22 Dec 2026 00:00:00 +0000". Debian's tools check the day
 # of the week, so it is computed, by Sakamoto's method.
