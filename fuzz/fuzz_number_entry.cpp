@@ -3,7 +3,7 @@
 //
 // The first byte places the end of the stream's first block: that many bytes into the
 // entries, after a run of blanks that fills the rest of the block. So the fuzzer can make
-// an entry, and a failed entry's give-back, straddle two blocks.
+// an entry, and the characters a failed entry puts back, straddle two blocks.
 
 #include <cstddef>
 #include <cstdint>

@@ -21,7 +21,7 @@ namespace {
 using console::input_stream;
 using console::read_number_entry;
 
-TEST(input_read_as_bytes, ctrl_z_ends_the_input_and_is_given_back_with_the_rest) {
+TEST(input_read_as_bytes, ctrl_z_ends_the_input_and_is_rewound_with_the_rest) {
     console_input input{"\r\n20\x1a\r\n30\r\n"};
     std::int32_t time = 0;
     read_number_entry(input.in(), time);

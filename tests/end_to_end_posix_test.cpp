@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cerrno>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,11 @@ namespace {
 // How the keyboard reaches fph: a pipe as a shell makes it, or one that another program
 // sharing it has left non-blocking, which answers "try again" while nothing is typed.
 enum class keyboard_pipe { blocking, left_non_blocking };
+
+std::ostream& operator<<(std::ostream& os, keyboard_pipe keyboard) {
+    return os << (keyboard == keyboard_pipe::blocking ? "blocking_keyboard"
+                                                      : "non_blocking_keyboard");
+}
 
 // A record socket keeps each write call apart, so the reader sees every write fph made.
 class dialogue_seen_write_by_write : public testing::TestWithParam<keyboard_pipe> {
@@ -96,12 +102,8 @@ TEST_P(dialogue_seen_write_by_write, an_empty_line_does_not_repeat_the_prompt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(end_to_end, dialogue_seen_write_by_write,
-                         testing::Values(keyboard_pipe::blocking, keyboard_pipe::left_non_blocking),
-                         [](const auto& param_info) {
-                             return param_info.param == keyboard_pipe::blocking
-                                        ? "blocking_keyboard"
-                                        : "non_blocking_keyboard";
-                         });
+                         testing::Values(keyboard_pipe::blocking,
+                                         keyboard_pipe::left_non_blocking));
 
 unique_fd full_disk() { return unique_fd{::open("/dev/full", O_WRONLY | O_CLOEXEC)}; }
 

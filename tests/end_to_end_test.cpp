@@ -118,8 +118,7 @@ TEST_P(refused_output, is_told_on_standard_error_with_status_1_not_a_signal) {
 INSTANTIATE_TEST_SUITE_P(
     end_to_end, refused_output,
     testing::Values(refusal_case{"closed", "fph: write error: Bad file descriptor\n"},
-                    refusal_case{"pipe_with_no_reader", "fph: write error: Broken pipe\n"}),
-    [](const auto& param_info) { return std::string{param_info.param.kind}; });
+                    refusal_case{"pipe_with_no_reader", "fph: write error: Broken pipe\n"}));
 
 TEST(refused_input, a_closed_input_is_told_with_status_1) {
     const dialogue_run run = run_fph_on(-1);
@@ -139,7 +138,7 @@ TEST(unread_input, is_left_in_a_file_for_the_next_reader) {
         {"20\n0xz rest", "0xz rest"},
         {"20\n123456789012345678\n", "678\n"},
         {std::string(100'000, ' ') + "20 30 tail", " tail"},
-        // Ctrl-Z, the end of the input on Windows, is given back with all that follows it.
+        // Ctrl-Z, the end of the input on Windows, is left in the file with all that follows it.
         {"20\r\n30\x1a rest\r\n", "\x1a rest\r\n"},
         {"20\r\n\x1a\r\n30\r\n", "\x1a\r\n30\r\n"},
         {std::string(100'000, ' ') + "20 30 \x1a tail", " \x1a tail"},

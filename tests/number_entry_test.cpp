@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(base_from_the_text, one_entry, testing::Values(
 // clang-format on
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(no_digit_gives_back_all_it_took, one_entry, testing::Values(
+INSTANTIATE_TEST_SUITE_P(no_digit_puts_back_all_it_took, one_entry, testing::Values(
     entry_case{"0x\n", 0, failed, "0x\n"},
     entry_case{"0x", 0, failed, "0x"},
     entry_case{"-", 0, failed, "-"},

@@ -193,8 +193,7 @@ TEST_F(platform_over_scripted_calls,
     EXPECT_EQ(fake::seeks, std::vector<std::int64_t>{-8});
 }
 
-TEST_F(platform_over_scripted_calls,
-       a_ctrl_z_that_starts_a_block_ends_the_entry_and_is_given_back) {
+TEST_F(platform_over_scripted_calls, a_ctrl_z_that_starts_a_block_ends_the_entry_and_is_rewound) {
     console::output_stream tie{platform::standard_output};
     console::input_stream in{platform::standard_input, tie};
     fake::reads = {{"20 3"}, {"\x1a\r\n0\r\n"}, {"5\r\n"}};

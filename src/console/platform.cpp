@@ -65,6 +65,6 @@ int write_all(descriptor sink, std::string_view data) {
 
 void exit_now(int status) { std::_Exit(status); }
 
-std::string_view error_text(int error) { return std::strerror(error); }
+const char* error_text(int error) { return std::strerror(error); }
 
 }  // namespace platform

@@ -49,7 +49,7 @@ void set_up_console();
 // Ends the process at once with `status`, running no exit-time handlers.
 [[noreturn]] void exit_now(int status);
 
-// The system's text for an error number.
-std::string_view error_text(int error);
+// The system's text for an error number, ended by a '\0'.
+const char* error_text(int error);
 
 }  // namespace platform

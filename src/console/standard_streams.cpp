@@ -26,7 +26,12 @@ void report_error(std::string_view message, int error) {
     append(message);
     if (error != 0) {
         append(": ");
-        append(platform::error_text(error));
+        // Copied up to its end without measuring it first: strlen would be one more function
+        // for the dynamic loader to bind at every start, for a message that is rarely written.
+        for (const char* cause = platform::error_text(error);
+             *cause != '\0' && length < sizeof line - 1; ++cause) {
+            line[length++] = *cause;
+        }
     }
     line[length++] = '\n';
     // Nothing is left to tell of a standard error that refuses this.
@@ -35,7 +40,14 @@ void report_error(std::string_view message, int error) {
 
 namespace {
 
-void shut_down() {
+// The console's life around main's: set up before main starts, shut down after it returns,
+// when the result line is still pending. The C library runs these two from the executable's
+// own lists of start and end functions. A static object's destructor would instead be
+// registered as the program starts, through one more C library function for the dynamic
+// loader to bind.
+[[gnu::constructor]] void set_up() { platform::set_up_console(); }
+
+[[gnu::destructor]] void shut_down() {
     standard_input.rewind_read_ahead();
     standard_output.write_out();
     bool failed = false;
@@ -51,17 +63,6 @@ void shut_down() {
         platform::exit_now(1);
     }
 }
-
-// The console's life around main's: constructed before main starts, destroyed after it
-// returns, when the result line is still pending.
-struct console_lifetime {
-    console_lifetime() { platform::set_up_console(); }
-    ~console_lifetime() { shut_down(); }
-    console_lifetime(const console_lifetime&) = delete;
-    console_lifetime& operator=(const console_lifetime&) = delete;
-};
-
-const console_lifetime lifetime;
 
 }  // namespace
 
