@@ -2,10 +2,10 @@
 
 // The console's standard descriptors and the few process services the streams need, with
 // the system's rarer answers dealt with here: interrupted calls are retried, partial writes
-// completed and signals that would end the process set aside. It reaches the operating
-// system only through system_calls (read, write, seek), which does nothing but make the
-// calls, and through the C library for signals, descriptor modes, error texts and the
-// process's end.
+// completed, descriptors left non-blocking waited for, and signals that would end the
+// process set aside. It reaches the operating system only through system_calls (read,
+// write, seek and wait), which does nothing but make the calls, and through the C library
+// for signals, descriptor modes, error texts and the process's end.
 
 #include <cstddef>
 #include <string_view>

@@ -1,8 +1,8 @@
 #pragma once
 
-// The operating system's read, write and seek calls, one to one. This is the seam below the
-// platform layer: the program links the real calls, and a test links scripted ones that can
-// hand the layer an interrupted call or a short write.
+// The operating system's read, write, seek and wait calls, one to one. This is the seam below
+// the platform layer: the program links the real calls, and a test links scripted ones that
+// can hand the layer an interrupted call, a short write or a "try again".
 
 #include <cstddef>
 #include <cstdint>
