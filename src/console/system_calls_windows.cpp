@@ -1,6 +1,6 @@
-#define NOMINMAX
 #include <io.h>
-#include <windows.h>
+#include <sys/stat.h>
+#include <winerror.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -44,7 +44,11 @@ std::ptrdiff_t write(int descriptor, const char* data, std::size_t size) {
 // Only a disk file is moved: the system leaves the outcome of moving a pipe or a console
 // undefined, rather than refusing it.
 std::int64_t seek_relative(int descriptor, std::int64_t offset) {
-    if (GetFileType(reinterpret_cast<HANDLE>(::_get_osfhandle(descriptor))) != FILE_TYPE_DISK) {
+    struct _stati64 status {};
+    if (::_fstati64(descriptor, &status) != 0) {
+        return -errno;
+    }
+    if ((status.st_mode & _S_IFMT) != _S_IFREG) {
         return -ESPIPE;
     }
     const __int64 position = ::_lseeki64(descriptor, offset, SEEK_CUR);
