@@ -58,8 +58,8 @@ void seek_back(descriptor source, std::size_t count) {
         ended = {};
     }
     if (count != 0) {
-        // Only a disk file has a position to move back; a console or a pipe has none and
-        // refuses the move or ignores it, and there is nothing to undo.
+        // Only a disk file has a position to move back; a console or a pipe has none, the
+        // move is refused, and there is nothing to undo.
         static_cast<void>(system_calls::seek_relative(source, -static_cast<std::int64_t>(count)));
     }
 }
