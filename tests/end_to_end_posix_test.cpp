@@ -101,6 +101,17 @@ TEST_P(dialogue_seen_write_by_write, an_empty_line_does_not_repeat_the_prompt) {
     EXPECT_EQ(finish().exit_status, 0);
 }
 
+// The time ends the input, so the frags entry finds it flagged: it reads nothing and writes
+// nothing out, and the frags prompt goes out with the result line as the program ends.
+TEST_P(dialogue_seen_write_by_write, an_entry_on_ended_input_writes_nothing_out) {
+    EXPECT_EQ(next_write(), prompts_so_far);
+    type("20");
+    keyboard.reset();
+    EXPECT_EQ(next_write(), "Frags : \nYour Frags Per Hour : 0");
+    EXPECT_EQ(next_write(), "(end)");
+    EXPECT_EQ(finish().exit_status, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(end_to_end, dialogue_seen_write_by_write,
                          testing::Values(keyboard_pipe::blocking,
                                          keyboard_pipe::left_non_blocking));
