@@ -161,8 +161,18 @@ TEST(full_non_blocking_output, receives_the_whole_dialogue_once_drained) {
     err.write.reset();
     // Time for fph to meet the full pipe; the outcome does not depend on it.
     ::usleep(200'000);
-    ASSERT_EQ(::fcntl(out.read.get(), F_SETFL, 0), 0);
-    const std::string shown = read_to_end(out.read.get());
+    // Waits 30 s at the most for each part, so that a fph waiting for the wrong thing shows as
+    // a failure, not a hung run; closing the pipe then ends its wait.
+    std::string shown;
+    pollfd ready{out.read.get(), POLLIN, 0};
+    while (poll(&ready, 1, 30'000) == 1) {
+        const std::string part = drain(out.read.get());
+        if (part.empty()) {
+            break;  // fph has closed its side
+        }
+        shown += part;
+    }
+    out.read.reset();
     const run_end end = wait_for(child);
     EXPECT_EQ(end.exit_status, 0);
     EXPECT_EQ(drain(err.read.get()), "");
