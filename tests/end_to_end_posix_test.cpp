@@ -172,20 +172,60 @@ TEST(full_non_blocking_output, receives_the_whole_dialogue_once_drained) {
     err.write.reset();
     // Time for fph to meet the full pipe; the outcome does not depend on it.
     ::usleep(200'000);
-    ASSERT_EQ(::fcntl(out.read.get(), F_SETFL, 0), 0);
-    const std::string shown = read_to_end(out.read.get());
+    // Waits 30 s at the most for each part, so that a fph waiting for the wrong thing shows as
+    // a failure, not a hung run; closing the pipe then ends its wait.
+    std::string shown;
+    pollfd ready{out.read.get(), POLLIN, 0};
+    while (poll(&ready, 1, 30'000) == 1) {
+        const std::string part = drain(out.read.get());
+        if (part.empty()) {
+            break;  // fph has closed its side
+        }
+        shown += part;
+    }
+    out.read.reset();
     const run_end end = wait_for(child);
     EXPECT_EQ(end.exit_status, 0);
     EXPECT_EQ(drain(err.read.get()), "");
     EXPECT_EQ(shown, filling + result_line("60"));
 }
 
+// A socket that gives `sent`, then fails: its other end is closed with data it never read,
+// which resets the connection once `sent` has been taken.
+unique_fd connection_reset_after(std::string_view sent) {
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
+        return unique_fd{};
+    }
+    const unique_fd other_end{ends[0]};
+    unique_fd input{ends[1]};
+    if (!write_text(other_end.get(), sent) || !write_text(input.get(), "never read")) {
+        return unique_fd{};
+    }
+    return input;
+}
+
+// Whether the input fails at once or after the time, the status says so, even after a rate.
 TEST(refused_input, an_unreadable_input_is_told_with_status_1) {
-    const unique_fd in{::open("/", O_RDONLY | O_CLOEXEC)};
-    const dialogue_run run = run_fph_on(in.get());
-    EXPECT_EQ(run.end.exit_status, 1);
-    EXPECT_EQ(run.out, every_prompt);
-    EXPECT_EQ(run.err, zero_time_message + "fph: read error: Is a directory\n");
+    const struct {
+        const char* name;
+        unique_fd in;
+        std::string out;
+        std::string err;
+    } cases[] = {
+        {"a directory", unique_fd{::open("/", O_RDONLY | O_CLOEXEC)}, every_prompt,
+         zero_time_message + "fph: read error: Is a directory\n"},
+        {"a connection reset after the time", connection_reset_after("20\n"), result_line("0"),
+         "fph: read error: Connection reset by peer\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_GE(c.in.get(), 0);
+        const dialogue_run run = run_fph_on(c.in.get());
+        EXPECT_EQ(run.end.exit_status, 1);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err);
+    }
 }
 
 // Input left after the dialogue reaches whoever reads standard input next.

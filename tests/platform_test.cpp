@@ -191,6 +191,10 @@ TEST_F(platform_over_scripted_calls,
     // Two characters read but not taken, then the Ctrl-Z and the five after it.
     platform::seek_back(platform::standard_input, 2);
     EXPECT_EQ(fake::seeks, std::vector<std::int64_t>{-8});
+
+    // The Ctrl-Z is forgotten with the rewind: a descriptor of the same number is read afresh.
+    const platform::read_result afresh = platform::read_some(platform::standard_input, block, 32);
+    EXPECT_EQ(std::string(block, afresh.count), "more");
 }
 
 TEST_F(platform_over_scripted_calls, a_ctrl_z_that_starts_a_block_ends_the_entry_and_is_rewound) {
