@@ -40,7 +40,6 @@ std::ptrdiff_t read(int /*descriptor*/, char* into, std::size_t capacity) {
 }
 
 std::ptrdiff_t write(int /*descriptor*/, const char* data, std::size_t size) {
-    ++fake_system_calls::write_calls;
     fake_system_calls::calls.emplace_back("write");
     fake_system_calls::offered.emplace_back(data, size);
     auto& writes = fake_system_calls::writes;

@@ -29,7 +29,6 @@ inline std::deque<int> waits;
 // What the calls saw.
 inline std::vector<std::size_t> read_requests;
 inline std::string written;
-inline int write_calls = 0;
 // What each write call was offered, taken or not.
 inline std::vector<std::string> offered;
 inline std::vector<std::int64_t> seeks;
@@ -42,7 +41,6 @@ inline void reset() {
     writes.clear();
     read_requests.clear();
     written.clear();
-    write_calls = 0;
     offered.clear();
     seeks.clear();
     waits.clear();

@@ -33,20 +33,20 @@ TEST_F(platform_over_scripted_calls,
     fake::writes = {3, -EINTR, 1, -EINTR, -EINTR, 100};
     EXPECT_EQ(platform::write_all(platform::standard_output, "Your Frags Per Hour : 60"), 0);
     EXPECT_EQ(fake::written, "Your Frags Per Hour : 60");
-    EXPECT_EQ(fake::write_calls, 6);
+    EXPECT_EQ(fake::offered.size(), 6U);
 }
 
 TEST_F(platform_over_scripted_calls, write_all_stops_at_a_refusal_and_names_it) {
     fake::writes = {4, -EPIPE, 100};
     EXPECT_EQ(platform::write_all(platform::standard_output, "Time :\n"), EPIPE);
     EXPECT_EQ(fake::written, "Time");
-    EXPECT_EQ(fake::write_calls, 2);
+    EXPECT_EQ(fake::offered.size(), 2U);
 }
 
 TEST_F(platform_over_scripted_calls, write_all_takes_a_write_of_nothing_as_a_full_device) {
     fake::writes = {0, 100};
     EXPECT_EQ(platform::write_all(platform::standard_output, "Time :\n"), ENOSPC);
-    EXPECT_EQ(fake::write_calls, 1);
+    EXPECT_EQ(fake::offered.size(), 1U);
 }
 
 TEST_F(platform_over_scripted_calls, read_some_retries_interrupted_reads_and_names_failures) {
