@@ -45,20 +45,36 @@ void require(bool holds, const char* what, std::string_view shown) {
 }
 
 struct entries {
+    bool time_given;
     std::int32_t time;
+    bool frags_given;
     std::int32_t frags;
 };
 
-// The two values the entries read from `input`, by the same rules as the dialogue, which
-// also leaves 0 where an entry assigns nothing.
+// The two entries read from `input` by the same rules as the dialogue: whether each
+// assigned, and what.
 entries read_entries(const scratch_file& input, const scratch_file& quiet) {
     input.rewind();
     console::output_stream tie{quiet.get()};
     console::input_stream stream{input.get(), tie};
-    entries read{0, 0};
-    console::read_number_entry(stream, read.time);
-    console::read_number_entry(stream, read.frags);
+    entries read{false, 0, false, 0};
+    read.time_given = console::read_number_entry(stream, read.time);
+    read.frags_given = console::read_number_entry(stream, read.frags);
     return read;
+}
+
+// The one line a dialogue without a rate tells, or null when it has a rate.
+const char* reason_for_no_rate(entries read) {
+    if (!read.time_given) {
+        return "the input ended before the time\n";
+    }
+    if (read.time == 0) {
+        return "the time must not be 0 minutes\n";
+    }
+    if (!read.frags_given) {
+        return "the input ended before the frags\n";
+    }
+    return nullptr;
 }
 
 // Frags per hour as the result line must show it: the per-minute rate truncated, then
@@ -108,14 +124,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     console::standard_output.write_out();
     const std::string shown = output.contents();
 
-    require(console::standard_output.flags() == 0, "the output was refused", shown);
+    require(console::standard_output.flags() == console::stream_flags::none,
+            "the output was refused", shown);
     require(shown.starts_with(questions), "the questions are not as they must be", shown);
     const entries read = read_entries(input, quiet);
-    if (read.time == 0) {
-        require(status == 1, "a zero time did not end with status 1", shown);
-        require(shown == questions, "a zero time showed more than the questions", shown);
-        require(reported == "the time must not be 0 minutes\n",
-                "a zero time was not reported as such", shown);
+    if (const char* reason = reason_for_no_rate(read)) {
+        require(status == 1, "a dialogue without a rate did not end with status 1", shown);
+        require(shown == questions, "a dialogue without a rate showed more than the questions",
+                shown);
+        require(reported == reason, "a dialogue without a rate did not tell its one cause", shown);
         return 0;
     }
     require(status == 0, "a rate did not end with status 0", shown);

@@ -22,6 +22,7 @@
 namespace {
 
 using console::input_stream;
+using console::stream_flags;
 
 // A value no check expects from an entry that assigns nothing.
 constexpr std::int32_t untouched = -12345;
@@ -78,41 +79,52 @@ bool is_bare_hex_prefix(std::string_view text) {
            (text.size() == 2 || !is_hex_digit(text[2]));
 }
 
+// What one entry did: whether it said it assigned, the variable after it, the stream's
+// flags, and where in the file the stream then stood.
+struct entry_outcome {
+    bool assigned;
+    std::int32_t variable;
+    stream_flags flags;
+    std::size_t after;
+};
+
 // Checks one entry that began at `before` on unflagged input. Returns where the next
 // entry begins.
-std::size_t check_entry(std::string_view content, std::size_t before, std::int32_t variable,
-                        std::uint8_t flags, std::size_t after) {
+std::size_t check_entry(std::string_view content, std::size_t before, entry_outcome entry) {
+    const auto [assigned, variable, flags, after] = entry;
     std::size_t start = before;
     while (start < content.size() && is_whitespace(content[start])) {
         ++start;
     }
     const std::string_view rest = content.substr(start);
     if (rest.empty()) {
-        require(variable == untouched, "an entry at the end of the input assigned", rest);
+        require(!assigned && variable == untouched, "an entry at the end of the input assigned",
+                rest);
         require(after == content.size(), "an entry at the end of the input moved back", rest);
-        require(flags == (input_stream::at_end | input_stream::failed),
+        require(flags == (stream_flags::at_end | stream_flags::failed),
                 "an entry at the end of the input did not set at_end and failed", rest);
         return after;
     }
+    require(assigned, "an entry with characters before it assigned nothing", rest);
     require(after >= start, "an entry left the input before its first character", rest);
     const std::size_t taken = after - start;
     require(taken <= console::entry_capacity, "an entry took more than 15 characters", rest);
 
     const std::string_view window = rest.substr(0, console::entry_capacity);
     const c_reading expected = read_with_strtoll(window);
-    if ((flags & input_stream::failed) != 0) {
+    if (has(flags, stream_flags::failed)) {
         require(expected.length == 0 || is_bare_hex_prefix(window), "an entry failed on a number",
                 rest);
         require(taken == 0, "a failed entry did not put back all it took", rest);
         require(variable == 0, "a failed entry assigned something other than 0", rest);
-        require(flags == input_stream::failed,
+        require(flags == stream_flags::failed,
                 "a failed entry with characters left set another flag", rest);
         return after;
     }
     require(expected.length == taken, "an entry did not take exactly its number", rest);
     require(variable == expected.value, "an entry assigned the wrong value", rest);
     const bool reached_end = after == content.size() && taken < console::entry_capacity;
-    require(flags == (reached_end ? input_stream::at_end : 0),
+    require(flags == (reached_end ? stream_flags::at_end : stream_flags::none),
             "an entry's at_end does not match where it stopped", rest);
     return after;
 }
@@ -150,21 +162,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // run depends on them.
     std::size_t position = blanks;
     for (;;) {
-        const std::uint8_t flags_before = input.flags();
+        const stream_flags flags_before = input.flags();
         std::int32_t variable = untouched;
-        console::read_number_entry(input, variable);
-        const std::uint8_t flags_after = input.flags();
+        const bool assigned = console::read_number_entry(input, variable);
+        const stream_flags flags_after = input.flags();
         const std::size_t after = stream_position(input, file);
         const std::string_view rest = std::string_view{content}.substr(position);
-        require((flags_after & flags_before) == flags_before, "a flag was cleared", rest);
-        if (flags_before != 0) {
-            require(variable == untouched, "an entry on flagged input assigned", rest);
+        require(has(flags_after, flags_before), "a flag was cleared", rest);
+        if (flags_before != stream_flags::none) {
+            require(!assigned && variable == untouched, "an entry on flagged input assigned", rest);
             require(after == position, "an entry on flagged input took characters", rest);
-            require(flags_after == (flags_before | input_stream::failed),
+            require(flags_after == (flags_before | stream_flags::failed),
                     "an entry on flagged input did not just add failed", rest);
             break;
         }
-        position = check_entry(content, position, variable, flags_after, after);
+        position = check_entry(content, position, {assigned, variable, flags_after, after});
     }
     check_rest(input, content, position);
     return 0;

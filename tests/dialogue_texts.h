@@ -27,6 +27,8 @@ inline const std::string prompts_so_far = on_console(
 inline const std::string frags_prompt = on_console("Frags : \n");
 inline const std::string every_prompt = prompts_so_far + frags_prompt;
 inline const std::string zero_time_message = on_console("fph: the time must not be 0 minutes\n");
+inline const std::string no_time_message = on_console("fph: the input ended before the time\n");
+inline const std::string no_frags_message = on_console("fph: the input ended before the frags\n");
 
 inline std::string result_line(std::string_view rate) {
     return every_prompt + "Your Frags Per Hour : " + std::string{rate};

@@ -102,14 +102,14 @@ TEST_P(dialogue_seen_write_by_write, an_empty_line_does_not_repeat_the_prompt) {
 }
 
 // The time ends the input, so the frags entry finds it flagged: it reads nothing and writes
-// nothing out, and the frags prompt goes out with the result line as the program ends.
+// nothing out, and the frags prompt goes out only as the dialogue ends without a rate.
 TEST_P(dialogue_seen_write_by_write, an_entry_on_ended_input_writes_nothing_out) {
     EXPECT_EQ(next_write(), prompts_so_far);
     type("20");
     keyboard.reset();
-    EXPECT_EQ(next_write(), "Frags : \nYour Frags Per Hour : 0");
+    EXPECT_EQ(next_write(), "Frags : \n");
     EXPECT_EQ(next_write(), "(end)");
-    EXPECT_EQ(finish().exit_status, 0);
+    EXPECT_EQ(finish().exit_status, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(end_to_end, dialogue_seen_write_by_write,
@@ -126,7 +126,7 @@ TEST(refused_output_by_a_full_disk, is_told_with_status_1) {
     } cases[] = {
         {"20\n30\n", refused},
         {"0\n30\n", zero_time_message + refused},
-        {nullptr, zero_time_message + refused + "fph: read error: Bad file descriptor\n"},
+        {nullptr, "fph: read error: Bad file descriptor\n" + refused},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.input == nullptr ? "closed input" : c.input);
@@ -205,7 +205,8 @@ unique_fd connection_reset_after(std::string_view sent) {
     return input;
 }
 
-// Whether the input fails at once or after the time, the status says so, even after a rate.
+// Whether the input fails at once or in the middle of the frags, the read error is the one
+// cause told, and no rate is shown: the numbers read may have been cut short.
 TEST(refused_input, an_unreadable_input_is_told_with_status_1) {
     const struct {
         const char* name;
@@ -214,8 +215,8 @@ TEST(refused_input, an_unreadable_input_is_told_with_status_1) {
         std::string err;
     } cases[] = {
         {"a directory", unique_fd{::open("/", O_RDONLY | O_CLOEXEC)}, every_prompt,
-         zero_time_message + "fph: read error: Is a directory\n"},
-        {"a connection reset after the time", connection_reset_after("20\n"), result_line("0"),
+         "fph: read error: Is a directory\n"},
+        {"a connection reset after some frags", connection_reset_after("20\n30"), every_prompt,
          "fph: read error: Connection reset by peer\n"},
     };
     for (const auto& c : cases) {

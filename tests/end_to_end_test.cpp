@@ -55,10 +55,6 @@ INSTANTIATE_TEST_SUITE_P(with_a_rate, dialogue, testing::Values(
     dialogue_case{"0x14\n0X1e\n", result_line("60"), "", 0},
     dialogue_case{"60\n59\n", result_line("0"), "", 0},
     dialogue_case{"20\n-30\n", result_line("-60"), "", 0},
-    dialogue_case{"20\n", result_line("0"), "", 0},
-    // The input ends before the frags, which then stand for 0: a time of 1 shows it.
-    dialogue_case{"1\n", result_line("0"), "", 0},
-    dialogue_case{"1", result_line("0"), "", 0},
     dialogue_case{"1\n35791395\n", result_line("2147483647"), "", 0},
     dialogue_case{"-1\n-2147483648\n", result_line("2147483647"), "", 0},
     dialogue_case{"1\n-99999999999\n", result_line("-2147483648"), "", 0},
@@ -70,13 +66,21 @@ INSTANTIATE_TEST_SUITE_P(with_a_rate, dialogue, testing::Values(
 // clang-format on
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(with_no_time, dialogue, testing::Values(
+INSTANTIATE_TEST_SUITE_P(without_a_rate, dialogue, testing::Values(
+    dialogue_case{"", every_prompt, no_time_message, 1},
+    dialogue_case{" \n\t\r\n", every_prompt, no_time_message, 1},
+    dialogue_case{"0\n5\n", every_prompt, zero_time_message, 1},
     dialogue_case{"0\n30\n", every_prompt, zero_time_message, 1},
     dialogue_case{"00\n30\n", every_prompt, zero_time_message, 1},
     dialogue_case{"08\n30\n", every_prompt, zero_time_message, 1},
     dialogue_case{"abc\n30\n", every_prompt, zero_time_message, 1},
     dialogue_case{"0x\n", every_prompt, zero_time_message, 1},
-    dialogue_case{"", every_prompt, zero_time_message, 1}));
+    // The input ends before the frags: a time of 1 would show a rate of 0 for them.
+    dialogue_case{"20\n", every_prompt, no_frags_message, 1},
+    dialogue_case{"20", every_prompt, no_frags_message, 1},
+    dialogue_case{"20\n \t", every_prompt, no_frags_message, 1},
+    dialogue_case{"1\n", every_prompt, no_frags_message, 1},
+    dialogue_case{"1", every_prompt, no_frags_message, 1}));
 // clang-format on
 
 TEST(dialogue_arguments, change_nothing) {
@@ -124,7 +128,7 @@ TEST(refused_input, a_closed_input_is_told_with_status_1) {
     const dialogue_run run = run_fph_on(-1);
     EXPECT_EQ(run.end.exit_status, 1);
     EXPECT_EQ(run.out, every_prompt);
-    EXPECT_EQ(run.err, zero_time_message + on_console("fph: read error: Bad file descriptor\n"));
+    EXPECT_EQ(run.err, on_console("fph: read error: Bad file descriptor\n"));
 }
 
 // Input left after the dialogue is left in a file for whoever reads standard input next.

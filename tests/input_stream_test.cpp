@@ -16,6 +16,7 @@ namespace {
 using console::input_stream;
 using console::output_stream;
 using console::read_number_entry;
+using console::stream_flags;
 
 constexpr std::size_t block_size = input_stream::block_size;
 
@@ -23,13 +24,13 @@ TEST(input_stream_on_file, the_reserve_takes_back_fifteen_characters_and_no_more
     console_input input{""};
     input_stream& in = input.in();
     ASSERT_EQ(in.peek(), input_stream::end_of_input);
-    in.set(input_stream::at_end);
+    in.set(stream_flags::at_end);
     const std::string taken = "-0x0123456789ab";
     ASSERT_EQ(taken.size(), input_stream::put_back_reserve);
     for (auto c = taken.rbegin(); c != taken.rend(); ++c) {
         ASSERT_TRUE(in.put_back(*c));
     }
-    EXPECT_EQ(in.flags(), 0) << "putting back clears at_end";
+    EXPECT_EQ(in.flags(), stream_flags::none) << "putting back clears at_end";
     EXPECT_FALSE(in.put_back('!'));
     EXPECT_EQ(input.unread(), taken);
 }
@@ -38,16 +39,16 @@ TEST(input_stream_on_file, a_failed_entry_puts_back_characters_from_the_block_be
     // The block ends after "0", so "x" and "g" come in the next read.
     console_input input{std::string(block_size - 1, ' ') + "0xg rest"};
     std::int32_t value = 99;
-    read_number_entry(input.in(), value);
+    EXPECT_TRUE(read_number_entry(input.in(), value));
     EXPECT_EQ(value, 0);
-    EXPECT_EQ(input.in().flags(), input_stream::failed);
+    EXPECT_EQ(input.in().flags(), stream_flags::failed);
     EXPECT_EQ(input.unread(), "0xg rest");
 }
 
 TEST(input_stream_on_file, an_entry_runs_on_across_blocks) {
     console_input input{std::string(block_size - 2, '\n') + "12345\n"};
     std::int32_t value = 0;
-    read_number_entry(input.in(), value);
+    EXPECT_TRUE(read_number_entry(input.in(), value));
     EXPECT_EQ(value, 12345);
     EXPECT_EQ(input.unread(), "\n");
 }
@@ -59,7 +60,7 @@ TEST(input_stream_on_file, whitespace_of_every_kind_is_skipped_in_long_runs) {
     }
     console_input input{padding + "-7 "};
     std::int32_t value = 0;
-    read_number_entry(input.in(), value);
+    EXPECT_TRUE(read_number_entry(input.in(), value));
     EXPECT_EQ(value, -7);
     EXPECT_EQ(input.unread(), " ");
 }
@@ -80,7 +81,7 @@ TEST_P(rewind_read_ahead, returns_exactly_what_was_read_ahead_to_the_file) {
     console_input input{GetParam().input};
     std::int32_t value = 0;
     for (int i = 0; i < GetParam().entries; ++i) {
-        read_number_entry(input.in(), value);
+        static_cast<void>(read_number_entry(input.in(), value));
     }
     input.in().rewind_read_ahead();
     EXPECT_EQ(drain(input.file()), GetParam().left_for_the_next_reader);
@@ -117,7 +118,7 @@ TEST(input_stream_on_pipe, an_entry_first_writes_out_the_tied_output) {
     tie.write("Time :\n");
     EXPECT_EQ(drain(output.read.get()), "");
     std::int32_t time = 0;
-    read_number_entry(in, time);
+    EXPECT_TRUE(read_number_entry(in, time));
     EXPECT_EQ(drain(output.read.get()), "Time :\n");
     EXPECT_EQ(time, 20);
 }
@@ -127,9 +128,9 @@ TEST(input_stream_refused, a_failed_read_sets_bad_and_ends_the_input) {
     output_stream tie{null_sink.get()};
     input_stream in{closed_descriptor(), tie};
     std::int32_t value = 5;
-    read_number_entry(in, value);
+    EXPECT_FALSE(read_number_entry(in, value));
     EXPECT_EQ(value, 5);
-    EXPECT_EQ(in.flags(), input_stream::at_end | input_stream::failed | input_stream::bad);
+    EXPECT_EQ(in.flags(), stream_flags::at_end | stream_flags::failed | stream_flags::bad);
     EXPECT_EQ(in.error(), EBADF);
 }
 

@@ -20,9 +20,11 @@ using namespace std::string_view_literals;
 using console::input_stream;
 using console::output_stream;
 using console::read_number_entry;
+using console::stream_flags;
 
-constexpr std::uint8_t at_end = input_stream::at_end;
-constexpr std::uint8_t failed = input_stream::failed;
+constexpr stream_flags none = stream_flags::none;
+constexpr stream_flags at_end = stream_flags::at_end;
+constexpr stream_flags failed = stream_flags::failed;
 constexpr std::int32_t max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t min = std::numeric_limits<std::int32_t>::min();
 // No entry in the table below reads this, so finding it means the variable was untouched.
@@ -31,7 +33,7 @@ constexpr std::int32_t untouched_mark = 777;
 struct entry_case {
     std::string_view input;
     std::optional<std::int32_t> assigned;  // nullopt: the variable is left untouched
-    std::uint8_t flags;
+    stream_flags flags;
     std::string_view left;  // what stays in the input for the next entry
 
     friend std::ostream& operator<<(std::ostream& out, const entry_case& c) {
@@ -45,7 +47,7 @@ TEST_P(one_entry, assigns_sets_flags_and_leaves_the_rest) {
     const entry_case& c = GetParam();
     console_input input{c.input};
     std::int32_t variable = untouched_mark;
-    read_number_entry(input.in(), variable);
+    EXPECT_EQ(read_number_entry(input.in(), variable), c.assigned.has_value());
     EXPECT_EQ(variable, c.assigned.value_or(untouched_mark));
     EXPECT_EQ(input.in().flags(), c.flags);
     EXPECT_EQ(input.unread(), c.left);
@@ -53,30 +55,30 @@ TEST_P(one_entry, assigns_sets_flags_and_leaves_the_rest) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(whitespace_and_sign, one_entry, testing::Values(
-    entry_case{"\n\n  \t 42\n", 42, 0, "\n"},
-    entry_case{" \v\f\r\t\n7 ", 7, 0, " "},
+    entry_case{"\n\n  \t 42\n", 42, none, "\n"},
+    entry_case{" \v\f\r\t\n7 ", 7, none, " "},
     entry_case{"+42", 42, at_end, ""},
-    entry_case{"-42\n", -42, 0, "\n"},
+    entry_case{"-42\n", -42, none, "\n"},
     entry_case{"9", 9, at_end, ""},
-    entry_case{"12abc", 12, 0, "abc"},
-    entry_case{"45;", 45, 0, ";"}));
+    entry_case{"12abc", 12, none, "abc"},
+    entry_case{"45;", 45, none, ";"}));
 // clang-format on
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(base_from_the_text, one_entry, testing::Values(
-    entry_case{"010\n", 8, 0, "\n"},
-    entry_case{"0017\n", 15, 0, "\n"},
-    entry_case{"0\n", 0, 0, "\n"},
+    entry_case{"010\n", 8, none, "\n"},
+    entry_case{"0017\n", 15, none, "\n"},
+    entry_case{"0\n", 0, none, "\n"},
     entry_case{"-0", 0, at_end, ""},
-    entry_case{"08\n", 0, 0, "8\n"},
-    entry_case{"0099\n", 0, 0, "99\n"},
-    entry_case{"00x5", 0, 0, "x5"},
-    entry_case{"0x1A\n", 26, 0, "\n"},
-    entry_case{"0X1a\n", 26, 0, "\n"},
-    entry_case{"-0x10\n", -16, 0, "\n"},
-    entry_case{"+0x1F\n", 31, 0, "\n"},
+    entry_case{"08\n", 0, none, "8\n"},
+    entry_case{"0099\n", 0, none, "99\n"},
+    entry_case{"00x5", 0, none, "x5"},
+    entry_case{"0x1A\n", 26, none, "\n"},
+    entry_case{"0X1a\n", 26, none, "\n"},
+    entry_case{"-0x10\n", -16, none, "\n"},
+    entry_case{"+0x1F\n", 31, none, "\n"},
     entry_case{"0x0", 0, at_end, ""},
-    entry_case{"0xag", 10, 0, "g"}));
+    entry_case{"0xag", 10, none, "g"}));
 // clang-format on
 
 // clang-format off
@@ -95,25 +97,25 @@ INSTANTIATE_TEST_SUITE_P(no_digit_puts_back_all_it_took, one_entry, testing::Val
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(clamped_to_32_bits, one_entry, testing::Values(
     entry_case{"2147483647", max, at_end, ""},
-    entry_case{"2147483648\n", max, 0, "\n"},
-    entry_case{"-2147483648\n", min, 0, "\n"},
-    entry_case{"-2147483649\n", min, 0, "\n"},
-    entry_case{"0xFFFFFFFF\n", max, 0, "\n"},
-    entry_case{"0x80000000\n", max, 0, "\n"},
-    entry_case{"-0x80000000\n", min, 0, "\n"},
-    entry_case{"-0x80000001\n", min, 0, "\n"},
-    entry_case{"037777777777\n", max, 0, "\n"}));
+    entry_case{"2147483648\n", max, none, "\n"},
+    entry_case{"-2147483648\n", min, none, "\n"},
+    entry_case{"-2147483649\n", min, none, "\n"},
+    entry_case{"0xFFFFFFFF\n", max, none, "\n"},
+    entry_case{"0x80000000\n", max, none, "\n"},
+    entry_case{"-0x80000000\n", min, none, "\n"},
+    entry_case{"-0x80000001\n", min, none, "\n"},
+    entry_case{"037777777777\n", max, none, "\n"}));
 // clang-format on
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(fifteen_characters_sign_and_prefix_counted, one_entry, testing::Values(
-    entry_case{"123456789012345678\n", max, 0, "678\n"},
+    entry_case{"123456789012345678\n", max, none, "678\n"},
     // The limit stops the entry before it looks at the end of the input.
-    entry_case{"123456789012345", max, 0, ""},
-    entry_case{"+00000000000000012", 0, 0, "012"},
-    entry_case{"-0x000000000001fz", -1, 0, "fz"},
-    entry_case{"0x0000000000000g", 0, 0, "g"},
-    entry_case{"-99999999999999", min, 0, ""}));
+    entry_case{"123456789012345", max, none, ""},
+    entry_case{"+00000000000000012", 0, none, "012"},
+    entry_case{"-0x000000000001fz", -1, none, "fz"},
+    entry_case{"0x0000000000000g", 0, none, "g"},
+    entry_case{"-99999999999999", min, none, ""}));
 // clang-format on
 
 // clang-format off
@@ -141,8 +143,8 @@ TEST(entries_in_turn, the_rest_of_one_entry_is_where_the_next_begins) {
         console_input input{c.input};
         std::int32_t first = untouched_mark;
         std::int32_t second = untouched_mark;
-        read_number_entry(input.in(), first);
-        read_number_entry(input.in(), second);
+        EXPECT_TRUE(read_number_entry(input.in(), first));
+        EXPECT_TRUE(read_number_entry(input.in(), second));
         EXPECT_EQ(first, c.first);
         EXPECT_EQ(second, c.second);
     }
@@ -156,13 +158,13 @@ TEST(entries_in_turn, once_flagged_an_entry_reads_nothing_assigns_nothing_writes
         const unique_fd file = file_with(input);
         input_stream in{file.get(), tie};
         std::int32_t first = untouched_mark;
-        read_number_entry(in, first);
-        const std::uint8_t flags = in.flags();
-        ASSERT_NE(flags, 0);
+        static_cast<void>(read_number_entry(in, first));
+        const stream_flags flags = in.flags();
+        ASSERT_NE(flags, none);
 
         tie.write("Frags : \n");
         std::int32_t second = untouched_mark;
-        read_number_entry(in, second);
+        EXPECT_FALSE(read_number_entry(in, second));
         EXPECT_EQ(second, untouched_mark);
         EXPECT_EQ(in.flags(), flags | failed) << "flags only accumulate";
         EXPECT_EQ(drain(output.read.get()), "") << "a flagged entry does not write out";

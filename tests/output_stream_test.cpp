@@ -14,6 +14,7 @@
 namespace {
 
 using console::output_stream;
+using console::stream_flags;
 
 // The buffer's size as a number, not output_stream::capacity: 512 characters is the rule for
 // when output becomes visible, so a buffer of another size must fail here.
@@ -69,7 +70,7 @@ TEST_F(output_stream_on_pipe, a_long_text_goes_out_one_full_buffer_at_a_time_in_
     EXPECT_EQ(visible(), text.substr(0, 2 * capacity));
     out.write_out();
     EXPECT_EQ(visible(), text.substr(2 * capacity));
-    EXPECT_EQ(out.flags(), 0);
+    EXPECT_EQ(out.flags(), stream_flags::none);
 }
 
 TEST_F(output_stream_on_pipe, writing_out_an_empty_buffer_writes_nothing) {
@@ -104,7 +105,7 @@ TEST(output_stream_refused, by_a_pipe_with_no_reader_is_an_error_not_a_signal) {
     output_stream out{pipe.write.get()};
     out.write("Frags : \n");
     out.write_out();
-    EXPECT_EQ(out.flags(), output_stream::failed);
+    EXPECT_EQ(out.flags(), stream_flags::failed);
     EXPECT_EQ(out.error(), EPIPE);
 }
 
@@ -112,7 +113,7 @@ TEST(output_stream_refused, by_a_closed_descriptor) {
     output_stream out{closed_descriptor()};
     out.write("Frags : \n");
     out.write_out();
-    EXPECT_EQ(out.flags(), output_stream::failed);
+    EXPECT_EQ(out.flags(), stream_flags::failed);
     EXPECT_EQ(out.error(), EBADF);
 }
 

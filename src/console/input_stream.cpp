@@ -56,7 +56,7 @@ bool input_stream::put_back(char c) {
         return false;
     }
     buffer_[--position_] = c;
-    flags_ &= static_cast<std::uint8_t>(~at_end);
+    flags_ = without(flags_, stream_flags::at_end);
     return true;
 }
 
@@ -68,7 +68,7 @@ bool input_stream::refill() {
         platform::read_some(source_, buffer_ + put_back_reserve, block_size);
     if (got.error != 0) {
         error_ = got.error;
-        flags_ |= bad;
+        flags_ |= stream_flags::bad;
         return false;
     }
     end_ += got.count;

@@ -5,6 +5,7 @@
 
 #include "console/output_stream.h"
 #include "console/platform.h"
+#include "console/stream_flags.h"
 
 namespace console {
 
@@ -13,10 +14,6 @@ namespace console {
 // trouble; they accumulate, and only putting a character back clears one (at_end).
 class input_stream {
 public:
-    static constexpr std::uint8_t at_end = 0x1;
-    static constexpr std::uint8_t failed = 0x2;
-    static constexpr std::uint8_t bad = 0x4;
-
     static constexpr int end_of_input = -1;
 
     // Characters that can always be put back, however the blocks fell: as many as one
@@ -31,8 +28,8 @@ public:
     input_stream(const input_stream&) = delete;
     input_stream& operator=(const input_stream&) = delete;
 
-    [[nodiscard]] std::uint8_t flags() const { return flags_; }
-    void set(std::uint8_t flags) { flags_ |= flags; }
+    [[nodiscard]] stream_flags flags() const { return flags_; }
+    void set(stream_flags flags) { flags_ |= flags; }
     // The system's error number from a read that failed, 0 if none did. A failed read
     // sets `bad` and counts as the end of the input.
     [[nodiscard]] int error() const { return error_; }
@@ -63,7 +60,7 @@ private:
 
     platform::descriptor source_;
     output_stream& tie_;
-    std::uint8_t flags_ = 0;
+    stream_flags flags_ = stream_flags::none;
     int error_ = 0;
     // The unread characters are buffer_[position_, end_). Each block is read in after the
     // reserve, so characters put back before the block's start still have a place.

@@ -56,7 +56,7 @@ void take_into(input_stream& input, entry_text& text, int c) {
 void put_back_taken(input_stream& input, std::string_view taken) {
     for (auto c = taken.rbegin(); c != taken.rend(); ++c) {
         if (!input.put_back(*c)) {
-            input.set(input_stream::bad);
+            input.set(stream_flags::bad);
             return;
         }
     }
@@ -94,15 +94,15 @@ std::int32_t text_value(std::string_view text, base number_base) {
 
 }  // namespace
 
-void read_number_entry(input_stream& input, std::int32_t& variable) {
-    if (input.flags() != 0) {
-        input.set(input_stream::failed);
-        return;
+bool read_number_entry(input_stream& input, std::int32_t& variable) {
+    if (input.flags() != stream_flags::none) {
+        input.set(stream_flags::failed);
+        return false;
     }
     input.tie().write_out();
     if (!input.skip_whitespace()) {
-        input.set(input_stream::at_end | input_stream::failed);
-        return;
+        input.set(stream_flags::at_end | stream_flags::failed);
+        return false;
     }
 
     base number_base = base::undetermined;
@@ -111,7 +111,7 @@ void read_number_entry(input_stream& input, std::int32_t& variable) {
     while (!text.full()) {
         const int c = input.peek();
         if (c == input_stream::end_of_input) {
-            input.set(input_stream::at_end);
+            input.set(stream_flags::at_end);
             break;
         }
         if (text.empty() && is_sign(c)) {
@@ -135,12 +135,13 @@ void read_number_entry(input_stream& input, std::int32_t& variable) {
     }
 
     if (digit_count == 0) {
-        input.set(input_stream::failed);
+        input.set(stream_flags::failed);
         put_back_taken(input, text.view());
         variable = 0;  // an entry without digits still assigns: its empty text reads as 0
-        return;
+        return true;
     }
     variable = text_value(text.view(), number_base);
+    return true;
 }
 
 }  // namespace console

@@ -8,12 +8,12 @@
 namespace console {
 
 void output_stream::write(std::string_view text) {
-    if (flags_ != 0) {
+    if (flags_ != stream_flags::none) {
         return;
     }
     while (!text.empty()) {
         if (pending_ == capacity && !hand_over()) {
-            flags_ |= failed | bad;
+            flags_ |= stream_flags::failed | stream_flags::bad;
             return;
         }
         const std::size_t count = std::min(capacity - pending_, text.size());
@@ -32,7 +32,7 @@ void output_stream::write_decimal(std::int32_t value) {
 
 void output_stream::write_out() {
     if (pending_ != 0 && !hand_over()) {
-        flags_ |= failed;
+        flags_ |= stream_flags::failed;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/platform.h"
+#include "console/stream_flags.h"
 
 namespace console {
 
@@ -14,11 +15,6 @@ namespace console {
 class output_stream {
 public:
     static constexpr std::size_t capacity = 512;
-
-    // Flag bits. A refusal while writing sets both, a refusal while writing out only
-    // `failed`. They stay set, and while one is set every write is skipped.
-    static constexpr std::uint8_t failed = 0x1;
-    static constexpr std::uint8_t bad = 0x2;
 
     constexpr explicit output_stream(platform::descriptor sink) : sink_{sink} {}
     output_stream(const output_stream&) = delete;
@@ -31,7 +27,9 @@ public:
     // Hands all pending text to the sink and empties the buffer.
     void write_out();
 
-    [[nodiscard]] std::uint8_t flags() const { return flags_; }
+    // A refusal while writing sets `failed` and `bad`, a refusal while writing out only
+    // `failed`. They stay set, and while one is set every write is skipped.
+    [[nodiscard]] stream_flags flags() const { return flags_; }
     // The system's error number for the refusal that set the flags, 0 while none is set.
     [[nodiscard]] int error() const { return error_; }
 
@@ -39,7 +37,7 @@ private:
     bool hand_over();
 
     platform::descriptor sink_;
-    std::uint8_t flags_ = 0;
+    stream_flags flags_ = stream_flags::none;
     int error_ = 0;
     std::size_t pending_ = 0;
     char buffer_[capacity]{};

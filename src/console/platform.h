@@ -14,9 +14,9 @@ namespace platform {
 
 using descriptor = int;
 
-inline constexpr descriptor standard_input = 0;
-inline constexpr descriptor standard_output = 1;
-inline constexpr descriptor standard_error = 2;
+inline constexpr descriptor standard_input_descriptor = 0;
+inline constexpr descriptor standard_output_descriptor = 1;
+inline constexpr descriptor standard_error_descriptor = 2;
 
 // What one read gave: `count` characters, 0 at the end of the input, and the system's error
 // number when the read failed, else 0.

@@ -22,7 +22,7 @@ constexpr std::size_t console_read_size = std::size_t{4} * 1024;
 // they are no input, but the file position is past them. None has ended while none is
 // withheld, since the Ctrl-Z itself always is.
 struct ended_input {
-    descriptor source = standard_input;
+    descriptor source = standard_input_descriptor;
     std::size_t withheld = 0;
 };
 constinit ended_input ended;
@@ -69,6 +69,6 @@ void seek_back(descriptor source, std::size_t count) {
 // "\n" follows. Standard output stays in text mode, so every "\n" written reaches the
 // console as "\r\n". Windows has no signal for a refused write: a write to a pipe with no
 // reader fails like any other.
-void set_up_console() { static_cast<void>(::_setmode(standard_input, _O_BINARY)); }
+void set_up_console() { static_cast<void>(::_setmode(standard_input_descriptor, _O_BINARY)); }
 
 }  // namespace platform

@@ -7,10 +7,10 @@
 
 namespace console {
 
-constinit output_stream standard_output{platform::standard_output};
+constinit output_stream standard_output{platform::standard_output_descriptor};
 // Set up as the program starts, after the output stream it is tied to, which needs no setting
 // up at all.
-input_stream standard_input{platform::standard_input, standard_output};
+input_stream standard_input{platform::standard_input_descriptor, standard_output};
 
 void report_error(std::string_view message, int error) {
     // Room for the longest message and system error text, which the C library keeps short.
@@ -26,40 +26,27 @@ void report_error(std::string_view message, int error) {
     append(message);
     if (error != 0) {
         append(": ");
-        // Copied up to its end without measuring it first: strlen would be one more function
-        // for the dynamic loader to bind at every start, for a message that is rarely written.
-        for (const char* cause = platform::error_text(error);
-             *cause != '\0' && length < sizeof line - 1; ++cause) {
-            line[length++] = *cause;
-        }
+        append(platform::error_text(error));
     }
     line[length++] = '\n';
     // Nothing is left to tell of a standard error that refuses this.
-    static_cast<void>(platform::write_all(platform::standard_error, {line, length}));
+    static_cast<void>(platform::write_all(platform::standard_error_descriptor, {line, length}));
 }
 
 namespace {
 
 // The console's life around main's: set up before main starts, shut down after it returns,
-// when the result line is still pending. The C library runs these two from the executable's
-// own lists of start and end functions. A static object's destructor would instead be
-// registered as the program starts, through one more C library function for the dynamic
-// loader to bind.
+// when the result line is still pending. Two functions that the C library runs just before
+// and just after main say that more plainly than an object kept only for its lifetime.
 [[gnu::constructor]] void set_up() { platform::set_up_console(); }
 
+// A read error is main's to tell, since it decides whether there is a rate; a refused output
+// can only be told here, once the last of it has been refused.
 [[gnu::destructor]] void shut_down() {
     standard_input.rewind_read_ahead();
     standard_output.write_out();
-    bool failed = false;
     if (standard_output.error() != 0) {
         report_error("write error", standard_output.error());
-        failed = true;
-    }
-    if (standard_input.error() != 0) {
-        report_error("read error", standard_input.error());
-        failed = true;
-    }
-    if (failed) {
         platform::exit_now(1);
     }
 }

@@ -9,8 +9,8 @@ namespace console {
 
 // The program's console: set up before main starts and shut down after it returns.
 // Shutting down writes out what is pending, moves standard input back over what was read
-// ahead but not taken where the source allows it, and ends the process with status 1 if a
-// read or a write failed.
+// ahead but not taken where the source allows it, and ends the process with status 1, with
+// a message, if standard output refused any of the text.
 extern output_stream standard_output;
 extern input_stream standard_input;
 

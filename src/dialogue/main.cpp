@@ -1,6 +1,7 @@
 // fph: asks for the minutes played and the frags scored, and answers with frags per hour.
 
 #include <cstdint>
+#include <string_view>
 
 #include "console/number_entry.h"
 #include "console/standard_streams.h"
@@ -8,11 +9,11 @@
 
 namespace {
 
-// No rate exists for no time played. Whatever the dialogue showed is written out first, so
-// the message follows it.
-int refuse_zero_time() {
+// Ends the dialogue without a rate: whatever it showed is written out first, so that the
+// message follows it.
+int stop_without_rate(std::string_view message, int error = 0) {
     console::standard_output.write_out();
-    console::report_error("the time must not be 0 minutes");
+    console::report_error(message, error);
     return 1;
 }
 
@@ -23,7 +24,6 @@ int main() {
     using console::standard_input;
     using console::standard_output;
 
-    // An entry that assigns nothing leaves 0, the value an entry without digits assigns.
     std::int32_t time = 0;
     std::int32_t frags = 0;
 
@@ -34,12 +34,23 @@ int main() {
         "----------------------------------------------------\n"
         "----------------------------------------------------\n");
     standard_output.write("Time :\n");
-    read_number_entry(standard_input, time);
+    const bool time_given = read_number_entry(standard_input, time);
     standard_output.write("Frags : \n");
-    read_number_entry(standard_input, frags);
+    const bool frags_given = read_number_entry(standard_input, frags);
 
+    // The first of these that holds is the one cause told. A read error comes first: the
+    // input may have been cut in the middle of a number, so no value read is trusted.
+    if (standard_input.error() != 0) {
+        return stop_without_rate("read error", standard_input.error());
+    }
+    if (!time_given) {
+        return stop_without_rate("the input ended before the time");
+    }
     if (time == 0) {
-        return refuse_zero_time();
+        return stop_without_rate("the time must not be 0 minutes");
+    }
+    if (!frags_given) {
+        return stop_without_rate("the input ended before the frags");
     }
     report_rate(frags, time);
     return 0;
