@@ -17,7 +17,7 @@
 #include "console/input_stream.h"
 #include "console/number_entry.h"
 #include "console/output_stream.h"
-#include "console/platform.h"
+#include "console/platform/platform.h"
 #include "console/standard_streams.h"
 #include "scratch_file.h"
 

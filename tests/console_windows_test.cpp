@@ -3,6 +3,10 @@
 
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
+
+#include <cerrno>
+#include <cstdint>
 
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +17,7 @@
 #include "console/input_stream.h"
 #include "console/number_entry.h"
 #include "console/output_stream.h"
+#include "console/platform/system_calls.h"
 #include "console_input.h"
 #include "descriptors.h"
 
@@ -43,6 +48,39 @@ TEST(text_mode_output, a_line_feed_reaches_the_file_as_a_line_end) {
     ::_setmode(file.get(), _O_BINARY);
     ::_lseeki64(file.get(), 0, SEEK_SET);
     EXPECT_EQ(drain(file.get()), "Time :\r\nFrags : \r\n");
+}
+
+// The write end of a named pipe whose server has let it go: the system then says the pipe
+// has no process at its other end, as Wine says of a POSIX pipe whose reader has gone.
+unique_fd disconnected_named_pipe() {
+    const char* const name = "\\\\.\\pipe\\fph-test-disconnected";
+    HANDLE server = CreateNamedPipeA(name, PIPE_ACCESS_INBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096,
+                                     4096, 0, nullptr);
+    HANDLE client = CreateFileA(name, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    DisconnectNamedPipe(server);
+    CloseHandle(server);
+    return unique_fd{::_open_osfhandle(reinterpret_cast<std::intptr_t>(client), _O_WRONLY)};
+}
+
+// An anonymous pipe with no reader is output_stream_refused.by_a_pipe_with_no_reader_...
+TEST(output_refused_by_a_pipe_whose_reader_has_gone, is_told_as_a_broken_pipe) {
+    const unique_fd sink = disconnected_named_pipe();
+    ASSERT_GE(sink.get(), 0);
+    console::output_stream out{sink.get()};
+    out.write("Frags : \n");
+    out.write_out();
+    EXPECT_EQ(out.flags(), stream_flags::failed);
+    EXPECT_EQ(out.error(), EPIPE);
+}
+
+// The C runtime counts a console as a character device, as it does the null device, which
+// stands in for a console here: a test under Wine has none.
+TEST(console_reads, a_character_device_is_read_a_few_kib_at_a_time_and_a_pipe_whole) {
+    const unique_fd device{::_open("NUL", _O_RDONLY | _O_BINARY)};
+    const pipe_ends pipe = make_pipe();
+    EXPECT_LE(system_calls::read_limit(device.get()), std::size_t{8} * 1024);
+    EXPECT_GE(system_calls::read_limit(pipe.read.get()), input_stream::block_size)
+        << "a pipe is asked for the whole block";
 }
 
 }  // namespace

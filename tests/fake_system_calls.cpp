@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "console/system_calls.h"
+#include "console/platform/system_calls.h"
 
 namespace system_calls {
 
@@ -62,5 +62,9 @@ std::int64_t seek_relative(int /*descriptor*/, std::int64_t offset) {
     fake_system_calls::seeks.push_back(offset);
     return 0;
 }
+
+std::size_t read_limit(int /*descriptor*/) { return fake_system_calls::read_limit; }
+
+void set_up_console() {}
 
 }  // namespace system_calls

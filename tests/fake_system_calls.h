@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ inline std::deque<std::ptrdiff_t> writes;
 // A wait with none left finds the descriptor ready; else it answers with the next of these,
 // 0 or minus an error number.
 inline std::deque<int> waits;
+// The most one read asks for, as a console on Windows limits it.
+inline std::size_t read_limit = std::numeric_limits<std::size_t>::max();
 
 // What the calls saw.
 inline std::vector<std::size_t> read_requests;
@@ -44,6 +47,7 @@ inline void reset() {
     offered.clear();
     seeks.clear();
     waits.clear();
+    read_limit = std::numeric_limits<std::size_t>::max();
     calls.clear();
 }
 

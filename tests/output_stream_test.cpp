@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/platform.h"
+#include "console/platform/platform.h"
 #include "descriptors.h"
 
 namespace {

@@ -1,9 +1,4 @@
-#include "console/platform.h"
-
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#endif
+#include "console/platform/platform.h"
 
 #include <cerrno>
 #include <cstddef>
@@ -17,6 +12,7 @@
 #include "console/input_stream.h"
 #include "console/number_entry.h"
 #include "console/output_stream.h"
+#include "console/platform/system_calls.h"
 #include "fake_system_calls.h"
 
 namespace {
@@ -179,63 +175,63 @@ TEST_F(platform_over_scripted_calls, rewinding_after_an_entry_across_blocks_retu
     EXPECT_EQ(fake::seeks, std::vector<std::int64_t>{-1});
 }
 
-#ifdef _WIN32
-// Standard input is read as bytes there, and its first Ctrl-Z ends it as text mode did.
-TEST_F(platform_over_scripted_calls,
-       a_ctrl_z_ends_the_input_and_what_was_read_from_it_is_withheld) {
-    fake::reads = {{"20\r\n30\x1a rest"}, {"more"}};
+// On Windows the first Ctrl-Z ends the input, as the C runtime's text mode ended it there;
+// elsewhere it is a character like any other.
+constexpr bool ctrl_z_ends_input = system_calls::ctrl_z_ends_input;
+
+TEST_F(platform_over_scripted_calls, a_read_is_split_where_a_ctrl_z_ends_the_input) {
+    fake::reads = {{"20\r\n30\x1a rest"}};
     char block[32];
-    const platform::read_result input =
+    const platform::read_result got =
         platform::read_some(platform::standard_input_descriptor, block, 32);
-    EXPECT_EQ(input.error, 0);
-    EXPECT_EQ(std::string(block, input.count), "20\r\n30");
-
-    const platform::read_result end =
-        platform::read_some(platform::standard_input_descriptor, block, 32);
-    EXPECT_EQ(end.count, 0U);
-    EXPECT_EQ(end.error, 0);
-    EXPECT_EQ(fake::reads.size(), 1U) << "nothing is read after the Ctrl-Z";
-
-    // Two characters read but not taken, then the Ctrl-Z and the five after it.
-    platform::seek_back(platform::standard_input_descriptor, 2);
-    EXPECT_EQ(fake::seeks, std::vector<std::int64_t>{-8});
-
-    // The Ctrl-Z is forgotten with the rewind: a descriptor of the same number is read afresh.
-    const platform::read_result afresh =
-        platform::read_some(platform::standard_input_descriptor, block, 32);
-    EXPECT_EQ(std::string(block, afresh.count), "more");
+    EXPECT_EQ(got.error, 0);
+    EXPECT_EQ(std::string(block, got.count), ctrl_z_ends_input ? "20\r\n30" : "20\r\n30\x1a rest");
+    EXPECT_EQ(got.past_end, ctrl_z_ends_input ? 6U : 0U) << "the Ctrl-Z and the five after it";
 }
 
-TEST_F(platform_over_scripted_calls, a_ctrl_z_that_starts_a_block_ends_the_entry_and_is_rewound) {
-    console::output_stream tie{platform::standard_output_descriptor};
-    console::input_stream in{platform::standard_input_descriptor, tie};
-    fake::reads = {{"20 3"}, {"\x1a\r\n0\r\n"}, {"5\r\n"}};
-    std::int32_t time = 0;
-    std::int32_t frags = 0;
-    EXPECT_TRUE(console::read_number_entry(in, time));
-    EXPECT_TRUE(console::read_number_entry(in, frags));
-    EXPECT_EQ(frags, 3);
-    EXPECT_EQ(in.flags(), console::stream_flags::at_end);
-    in.rewind_read_ahead();
-    EXPECT_EQ(fake::seeks, std::vector<std::int64_t>{-6});
-}
-
-// The C runtime counts a console as a character device, as it does the null device, which
-// stands in for a console here: a test under Wine has none.
-TEST_F(platform_over_scripted_calls, a_character_device_is_asked_for_a_few_kib_a_read) {
-    const int device = ::_open("NUL", _O_RDONLY | _O_BINARY);
-    int pipe_ends[2];
-    ASSERT_EQ(::_pipe(pipe_ends, 4096, _O_BINARY), 0);
-    static char block[console::input_stream::block_size];
-    static_cast<void>(platform::read_some(device, block, sizeof block));
-    static_cast<void>(platform::read_some(pipe_ends[0], block, sizeof block));
-    ASSERT_EQ(fake::read_requests.size(), 2U);
-    EXPECT_LE(fake::read_requests[0], std::size_t{8} * 1024);
-    EXPECT_EQ(fake::read_requests[1], sizeof block) << "a pipe is asked for the whole block";
-    for (const int fd : {device, pipe_ends[0], pipe_ends[1]}) {
-        ::_close(fd);
+// The stream keeps the end it met: nothing after it is read, and moving back covers it.
+TEST_F(platform_over_scripted_calls, a_ctrl_z_ends_the_stream_for_good_and_is_rewound) {
+    if (!ctrl_z_ends_input) {
+        GTEST_SKIP() << "a Ctrl-Z ends the input on Windows only";
+    }
+    const struct {
+        const char* name;
+        std::deque<fake::read_answer> reads;
+        std::int32_t frags;
+        std::int64_t seek;
+    } cases[] = {
+        // "rest" and the Ctrl-Z, and the line end left after the frags.
+        {"in the frags' block", {{"20\r\n30\r\n\x1a rest"}, {"5\r\n"}}, 30, -8},
+        // A Ctrl-Z that starts a block ends the entry before it: "3" is the frags, and
+        // the Ctrl-Z with the "\r\n0\r\n" after it is rewound.
+        {"at the start of a block", {{"20 3"}, {"\x1a\r\n0\r\n"}, {"5\r\n"}}, 3, -6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake::reset();
+        fake::reads = c.reads;
+        console::output_stream tie{platform::standard_output_descriptor};
+        console::input_stream in{platform::standard_input_descriptor, tie};
+        std::int32_t time = 0;
+        std::int32_t frags = 0;
+        EXPECT_TRUE(console::read_number_entry(in, time));
+        EXPECT_TRUE(console::read_number_entry(in, frags));
+        EXPECT_EQ(frags, c.frags);
+        in.rewind_read_ahead();
+        EXPECT_EQ(fake::seeks, std::vector<std::int64_t>{c.seek});
+        EXPECT_FALSE(in.skip_whitespace());
+        EXPECT_EQ(fake::reads.size(), 1U) << "nothing is read after the Ctrl-Z";
     }
 }
-#endif
+
+// A Windows console is read a few KiB at a time; the layer asks for no more than that.
+TEST_F(platform_over_scripted_calls, a_read_asks_for_no_more_than_the_source_allows) {
+    fake::read_limit = 4096;
+    static char block[console::input_stream::block_size];
+    static_cast<void>(
+        platform::read_some(platform::standard_input_descriptor, block, sizeof block));
+    static_cast<void>(platform::read_some(platform::standard_input_descriptor, block, 100));
+    EXPECT_EQ(fake::read_requests, (std::vector<std::size_t>{4096, 100}));
+}
 
 }  // namespace

@@ -64,6 +64,9 @@ bool input_stream::put_back(char c) {
 // input or on a failed read.
 bool input_stream::refill() {
     position_ = end_ = put_back_reserve;
+    if (ended_for_good_) {
+        return false;
+    }
     const platform::read_result got =
         platform::read_some(source_, buffer_ + put_back_reserve, block_size);
     if (got.error != 0) {
@@ -72,6 +75,10 @@ bool input_stream::refill() {
         return false;
     }
     end_ += got.count;
+    if (got.past_end != 0) {
+        ended_for_good_ = true;
+        read_past_end_ = got.past_end;
+    }
     return got.count != 0;
 }
 

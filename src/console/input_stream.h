@@ -4,14 +4,16 @@
 #include <cstdint>
 
 #include "console/output_stream.h"
-#include "console/platform.h"
+#include "console/platform/platform.h"
 #include "console/stream_flags.h"
 
 namespace console {
 
 // The console's input: characters fetched from the source a block at a time, one of them
 // looked at ahead, with room to put back what a number entry took. Its flags record
-// trouble; they accumulate, and only putting a character back clears one (at_end).
+// trouble; they accumulate, and only putting a character back clears one (at_end). It also
+// keeps all that it knows of its source: where it stands in what was read, and whether the
+// input has ended for good, at a Ctrl-Z on Windows, with how much was read past that end.
 class input_stream {
 public:
     static constexpr int end_of_input = -1;
@@ -52,8 +54,9 @@ public:
     bool put_back(char c);
 
     // At the end of the program: moves the source back over what was read but not taken,
-    // so that its next reader starts where the entries stopped.
-    void rewind_read_ahead() { platform::seek_back(source_, end_ - position_); }
+    // the end of the input and what was read past it included, so that its next reader
+    // starts where the entries stopped.
+    void rewind_read_ahead() { platform::seek_back(source_, end_ - position_ + read_past_end_); }
 
 private:
     bool refill();
@@ -62,6 +65,11 @@ private:
     output_stream& tie_;
     stream_flags flags_ = stream_flags::none;
     int error_ = 0;
+    // Once a read has found the end of the input, nothing after it is input, and the source
+    // is read no more. The characters read from that end on were not input, but the file
+    // position is past them.
+    bool ended_for_good_ = false;
+    std::size_t read_past_end_ = 0;
     // The unread characters are buffer_[position_, end_). Each block is read in after the
     // reserve, so characters put back before the block's start still have a place.
     std::size_t position_ = put_back_reserve;

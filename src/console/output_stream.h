@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "console/platform.h"
+#include "console/platform/platform.h"
 #include "console/stream_flags.h"
 
 namespace console {

@@ -13,8 +13,9 @@ enum class stream_flags : std::uint8_t {
     bad = 0x4,
 };
 
-constexpr stream_flags operator|(stream_flags a, stream_flags b) {
-    return static_cast<stream_flags>(static_cast<std::uint8_t>(a) | static_cast<std::uint8_t>(b));
+constexpr stream_flags operator|(stream_flags flags, stream_flags more) {
+    return static_cast<stream_flags>(static_cast<std::uint8_t>(flags) |
+                                     static_cast<std::uint8_t>(more));
 }
 
 constexpr stream_flags& operator|=(stream_flags& flags, stream_flags more) {
