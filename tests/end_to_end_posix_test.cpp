@@ -74,9 +74,9 @@ protected:
 TEST_P(dialogue_seen_write_by_write, each_prompt_comes_before_its_answer_in_three_writes) {
     EXPECT_EQ(next_write(), prompts_so_far);
     type("20\n");
-    EXPECT_EQ(next_write(), "Frags : \n");
+    EXPECT_EQ(next_write(), frags_prompt);
     type("30\n");
-    EXPECT_EQ(next_write(), "Your Frags Per Hour : 60");
+    EXPECT_EQ(next_write(), result_line("60"));
     EXPECT_EQ(next_write(), "(end)");
     EXPECT_EQ(finish().exit_status, 0);
 }
@@ -84,8 +84,8 @@ TEST_P(dialogue_seen_write_by_write, each_prompt_comes_before_its_answer_in_thre
 TEST_P(dialogue_seen_write_by_write, both_numbers_on_one_line_wait_only_once) {
     EXPECT_EQ(next_write(), prompts_so_far);
     type("20 30\n");
-    EXPECT_EQ(next_write(), "Frags : \n");
-    EXPECT_EQ(next_write(), "Your Frags Per Hour : 60");
+    EXPECT_EQ(next_write(), frags_prompt);
+    EXPECT_EQ(next_write(), result_line("60"));
     EXPECT_EQ(next_write(), "(end)");
     EXPECT_EQ(finish().exit_status, 0);
 }
@@ -94,9 +94,9 @@ TEST_P(dialogue_seen_write_by_write, an_empty_line_does_not_repeat_the_prompt) {
     EXPECT_EQ(next_write(), prompts_so_far);
     type("\n\n");
     type("20\n");
-    EXPECT_EQ(next_write(), "Frags : \n");
+    EXPECT_EQ(next_write(), frags_prompt);
     type("30\n");
-    EXPECT_EQ(next_write(), "Your Frags Per Hour : 60");
+    EXPECT_EQ(next_write(), result_line("60"));
     EXPECT_EQ(next_write(), "(end)");
     EXPECT_EQ(finish().exit_status, 0);
 }
@@ -107,7 +107,7 @@ TEST_P(dialogue_seen_write_by_write, an_entry_on_ended_input_writes_nothing_out)
     EXPECT_EQ(next_write(), prompts_so_far);
     type("20");
     keyboard.reset();
-    EXPECT_EQ(next_write(), "Frags : \n");
+    EXPECT_EQ(next_write(), frags_prompt);
     EXPECT_EQ(next_write(), "(end)");
     EXPECT_EQ(finish().exit_status, 1);
 }
@@ -187,7 +187,7 @@ TEST(full_non_blocking_output, receives_the_whole_dialogue_once_drained) {
     const run_end end = wait_for(child);
     EXPECT_EQ(end.exit_status, 0);
     EXPECT_EQ(drain(err.read.get()), "");
-    EXPECT_EQ(shown, filling + result_line("60"));
+    EXPECT_EQ(shown, filling + dialogue_with_rate("60"));
 }
 
 // A socket that gives `sent`, then fails: its other end is closed with data it never read,
@@ -239,7 +239,7 @@ TEST(unread_input, reaches_the_next_command_of_a_shell) {
     out.write.reset();
     EXPECT_EQ(wait_for(shell).exit_status, 0);
     // The line end after 30 was not taken either.
-    EXPECT_EQ(drain(out.read.get()), result_line("60") + "\nleft for cat\n");
+    EXPECT_EQ(drain(out.read.get()), dialogue_with_rate("60") + "\nleft for cat\n");
 }
 
 TEST(long_input, a_gigabyte_of_blanks_before_the_numbers_keeps_memory_flat) {
@@ -253,7 +253,7 @@ TEST(long_input, a_gigabyte_of_blanks_before_the_numbers_keeps_memory_flat) {
         }
         write_text(fd, "20 30\n");
     });
-    EXPECT_EQ(large.out, result_line("60"));
+    EXPECT_EQ(large.out, dialogue_with_rate("60"));
     EXPECT_EQ(large.end.exit_status, 0);
     EXPECT_LT(large.end.peak_kib, small.end.peak_kib + 1024)
         << "a run over 1 GiB of input peaked at " << large.end.peak_kib << " KiB, one over "

@@ -44,39 +44,49 @@ TEST_P(dialogue, shows_its_output_then_its_message_on_one_pipe) {
     EXPECT_EQ(run.end.exit_status, c.exit_status);
 }
 
+// The first row spells out every byte, so that a change to the program's texts shows here
+// even though the other rows are built from those texts.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(with_a_rate, dialogue, testing::Values(
-    dialogue_case{"20\n30\n", result_line("60"), "", 0},
-    dialogue_case{"20 30\n", result_line("60"), "", 0},
-    dialogue_case{"\n\n  20\n\n\t30\n", result_line("60"), "", 0},
-    dialogue_case{"20\nabc\n", result_line("0"), "", 0},
-    dialogue_case{"20\n45abc\n", result_line("120"), "", 0},
-    dialogue_case{"020\n32\n", result_line("120"), "", 0},
-    dialogue_case{"0x14\n0X1e\n", result_line("60"), "", 0},
-    dialogue_case{"60\n59\n", result_line("0"), "", 0},
-    dialogue_case{"20\n-30\n", result_line("-60"), "", 0},
-    dialogue_case{"1\n35791395\n", result_line("2147483647"), "", 0},
-    dialogue_case{"-1\n-2147483648\n", result_line("2147483647"), "", 0},
-    dialogue_case{"1\n-99999999999\n", result_line("-2147483648"), "", 0},
+    dialogue_case{"20\n30\n", on_console(
+        "ZORVEK -- Vrennick\n"
+        "Follow the simple on screen instructions to get your FPH\n"
+        "----------------------------------------------------\n"
+        "----------------------------------------------------\n"
+        "Time :\n"
+        "Frags : \n"
+        "Your Frags Per Hour : 60"), "", 0},
+    dialogue_case{"20 30\n", dialogue_with_rate("60"), "", 0},
+    dialogue_case{"\n\n  20\n\n\t30\n", dialogue_with_rate("60"), "", 0},
+    dialogue_case{"20\nabc\n", dialogue_with_rate("0"), "", 0},
+    dialogue_case{"20\n45abc\n", dialogue_with_rate("120"), "", 0},
+    dialogue_case{"020\n32\n", dialogue_with_rate("120"), "", 0},
+    dialogue_case{"0x14\n0X1e\n", dialogue_with_rate("60"), "", 0},
+    dialogue_case{"60\n59\n", dialogue_with_rate("0"), "", 0},
+    dialogue_case{"20\n-30\n", dialogue_with_rate("-60"), "", 0},
+    dialogue_case{"1\n35791395\n", dialogue_with_rate("2147483647"), "", 0},
+    dialogue_case{"-1\n-2147483648\n", dialogue_with_rate("2147483647"), "", 0},
+    dialogue_case{"1\n-99999999999\n", dialogue_with_rate("-2147483648"), "", 0},
     // Line ends typed at a Windows console.
-    dialogue_case{"20\r\n30\r\n", result_line("60"), "", 0},
+    dialogue_case{"20\r\n30\r\n", dialogue_with_rate("60"), "", 0},
     // Ctrl-Z: on Windows the end of the input, elsewhere a character that is no digit; either
     // way the frags read as 0 and nothing after it is read.
-    dialogue_case{"20\n\x1a" "30\n", result_line("0"), "", 0}));
+    dialogue_case{"20\n\x1a" "30\n", dialogue_with_rate("0"), "", 0}));
 // clang-format on
 
+// The first row of each cause spells out its message.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(without_a_rate, dialogue, testing::Values(
-    dialogue_case{"", every_prompt, no_time_message, 1},
+    dialogue_case{"", every_prompt, on_console("fph: the input ended before the time\n"), 1},
     dialogue_case{" \n\t\r\n", every_prompt, no_time_message, 1},
-    dialogue_case{"0\n5\n", every_prompt, zero_time_message, 1},
+    dialogue_case{"0\n5\n", every_prompt, on_console("fph: the time must not be 0 minutes\n"), 1},
     dialogue_case{"0\n30\n", every_prompt, zero_time_message, 1},
     dialogue_case{"00\n30\n", every_prompt, zero_time_message, 1},
     dialogue_case{"08\n30\n", every_prompt, zero_time_message, 1},
     dialogue_case{"abc\n30\n", every_prompt, zero_time_message, 1},
     dialogue_case{"0x\n", every_prompt, zero_time_message, 1},
     // The input ends before the frags: a time of 1 would show a rate of 0 for them.
-    dialogue_case{"20\n", every_prompt, no_frags_message, 1},
+    dialogue_case{"20\n", every_prompt, on_console("fph: the input ended before the frags\n"), 1},
     dialogue_case{"20", every_prompt, no_frags_message, 1},
     dialogue_case{"20\n \t", every_prompt, no_frags_message, 1},
     dialogue_case{"1\n", every_prompt, no_frags_message, 1},
@@ -85,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(without_a_rate, dialogue, testing::Values(
 
 TEST(dialogue_arguments, change_nothing) {
     const dialogue_run run = run_fph("20\n30\n", {"--help", "-v", "60"});
-    EXPECT_EQ(run.out, result_line("60"));
+    EXPECT_EQ(run.out, dialogue_with_rate("60"));
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.end.exit_status, 0);
 }

@@ -88,7 +88,7 @@ TEST_F(dialogue_typed_at_the_console, shows_each_prompt_before_it_waits_for_the_
     EXPECT_TRUE(waits_for_keys());
     type("30\r\n");
     EXPECT_EQ(status_at_its_end(), 0);
-    EXPECT_EQ(drain(screen.get()), "Your Frags Per Hour : 60");
+    EXPECT_EQ(drain(screen.get()), result_line("60"));
 }
 
 // Some scripts and serial terminals end a line with a lone "\r".
@@ -99,14 +99,14 @@ TEST_F(dialogue_typed_at_the_console, a_line_ended_by_a_lone_carriage_return_is_
     EXPECT_TRUE(waits_for_keys());
     type("30\r");
     EXPECT_EQ(status_at_its_end(), 0);
-    EXPECT_EQ(drain(screen.get()), "Your Frags Per Hour : 60");
+    EXPECT_EQ(drain(screen.get()), result_line("60"));
 }
 
 TEST_F(dialogue_typed_at_the_console, ctrl_z_ends_the_input_while_the_keyboard_stays_open) {
     EXPECT_EQ(next_shown(prompts_so_far.size()), prompts_so_far);
     type("20\r\n\x1a");
     EXPECT_EQ(status_at_its_end(), 0);
-    EXPECT_EQ(drain(screen.get()), frags_prompt + "Your Frags Per Hour : 0");
+    EXPECT_EQ(drain(screen.get()), frags_prompt + result_line("0"));
 }
 
 }  // namespace
