@@ -130,32 +130,29 @@ TEST(refused_output_by_a_full_disk, is_told_with_status_1) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.input == nullptr ? "closed input" : c.input);
-        const unique_fd in = c.input == nullptr ? unique_fd{} : file_with(c.input);
         const unique_fd out = full_disk();
-        const told_run run = run_with(in.get(), out.get());
+        const fph_run run =
+            run_fph({.input = c.input == nullptr ? run_input::closed() : run_input::file(c.input),
+                     .output = run_output::descriptor(out.get())});
         EXPECT_EQ(run.end.exit_status, 1);
         EXPECT_EQ(run.err, c.err);
     }
 }
 
 TEST(refused_output_by_a_file_size_limit, is_told_with_status_1_not_a_signal) {
-    const unique_fd in = file_with("20\n30\n");
     const unique_fd out = file_with("");
-    pipe_ends err = nonblocking_pipe();
-    const std::string script = std::string{"ulimit -f 0 && exec '"} + FPH_EXECUTABLE + "'";
-    const pid_t shell =
-        start_process({"/bin/sh", "-c", script}, in.get(), out.get(), err.write.get());
-    err.write.reset();
-    const run_end end = wait_for(shell);
-    EXPECT_EQ(end.signal, 0);
-    EXPECT_EQ(end.exit_status, 1);
-    EXPECT_EQ(drain(err.read.get()), "fph: write error: File too large\n");
+    const fph_run run = run_fph({.input = run_input::file("20\n30\n"),
+                                 .output = run_output::descriptor(out.get()),
+                                 .shell_command = "ulimit -f 0 && exec \"$0\""});
+    EXPECT_EQ(run.end.signal, 0);
+    EXPECT_EQ(run.end.exit_status, 1);
+    EXPECT_EQ(run.err, "fph: write error: File too large\n");
 }
 
 // A standard output that another program left non-blocking, and full when fph starts: fph
 // waits until it is drained, and nothing is lost.
 TEST(full_non_blocking_output, receives_the_whole_dialogue_once_drained) {
-    pipe_ends out = nonblocking_pipe();
+    pipe_ends out = drainable_pipe();
     ASSERT_EQ(::fcntl(out.write.get(), F_SETFL, O_NONBLOCK), 0);
     std::string filling;
     const std::string chunk(4096, '#');
@@ -166,7 +163,7 @@ TEST(full_non_blocking_output, receives_the_whole_dialogue_once_drained) {
     ASSERT_EQ(errno, EAGAIN);
 
     const unique_fd in = file_with("20\n30\n");
-    pipe_ends err = nonblocking_pipe();
+    pipe_ends err = drainable_pipe();
     const pid_t child = start_fph(in.get(), out.write.get(), err.write.get());
     out.write.reset();
     err.write.reset();
@@ -222,7 +219,7 @@ TEST(refused_input, an_unreadable_input_is_told_with_status_1) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_GE(c.in.get(), 0);
-        const dialogue_run run = run_fph_on(c.in.get());
+        const fph_run run = run_fph({.input = run_input::descriptor(c.in.get())});
         EXPECT_EQ(run.end.exit_status, 1);
         EXPECT_EQ(run.out, c.out);
         EXPECT_EQ(run.err, c.err);
@@ -231,20 +228,16 @@ TEST(refused_input, an_unreadable_input_is_told_with_status_1) {
 
 // Input left after the dialogue reaches whoever reads standard input next.
 TEST(unread_input, reaches_the_next_command_of_a_shell) {
-    const unique_fd in = file_with("20\n30\nleft for cat\n");
-    pipe_ends out = nonblocking_pipe();
-    const std::string script = std::string{"{ '"} + FPH_EXECUTABLE + "'; cat; }";
-    const pid_t shell =
-        start_process({"/bin/sh", "-c", script}, in.get(), out.write.get(), STDERR_FILENO);
-    out.write.reset();
-    EXPECT_EQ(wait_for(shell).exit_status, 0);
+    const fph_run run = run_fph(
+        {.input = run_input::file("20\n30\nleft for cat\n"), .shell_command = "{ \"$0\"; cat; }"});
+    EXPECT_EQ(run.end.exit_status, 0);
     // The line end after 30 was not taken either.
-    EXPECT_EQ(drain(out.read.get()), dialogue_with_rate("60") + "\nleft for cat\n");
+    EXPECT_EQ(run.out, dialogue_with_rate("60") + "\nleft for cat\n");
 }
 
 TEST(long_input, a_gigabyte_of_blanks_before_the_numbers_keeps_memory_flat) {
-    const dialogue_run small = run_fph("20 30\n");
-    const dialogue_run large = run_fph([](int fd) {
+    const fph_run small = run_fph({.input = run_input::piped("20 30\n")});
+    const auto blanks_then_numbers = [](int fd) {
         const std::string blanks(1 << 20, ' ');
         for (int i = 0; i < 1024; ++i) {
             if (!write_text(fd, blanks)) {
@@ -252,7 +245,8 @@ TEST(long_input, a_gigabyte_of_blanks_before_the_numbers_keeps_memory_flat) {
             }
         }
         write_text(fd, "20 30\n");
-    });
+    };
+    const fph_run large = run_fph({.input = run_input::fed_by(blanks_then_numbers)});
     EXPECT_EQ(large.out, dialogue_with_rate("60"));
     EXPECT_EQ(large.end.exit_status, 0);
     EXPECT_LT(large.end.peak_kib, small.end.peak_kib + 1024)

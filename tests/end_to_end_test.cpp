@@ -30,7 +30,7 @@ class dialogue : public testing::TestWithParam<dialogue_case> {};
 
 TEST_P(dialogue, writes_exactly_these_bytes_and_ends_so) {
     const dialogue_case& c = GetParam();
-    const dialogue_run run = run_fph(c.input);
+    const fph_run run = run_fph({.input = run_input::piped(c.input)});
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(run.err, c.err);
     EXPECT_EQ(run.end.exit_status, c.exit_status);
@@ -39,8 +39,9 @@ TEST_P(dialogue, writes_exactly_these_bytes_and_ends_so) {
 // A message follows all that the dialogue showed before it, even the text still pending.
 TEST_P(dialogue, shows_its_output_then_its_message_on_one_pipe) {
     const dialogue_case& c = GetParam();
-    const shown_run run = run_fph_on_one_pipe(c.input);
-    EXPECT_EQ(run.shown, c.out + c.err);
+    const fph_run run =
+        run_fph({.input = run_input::file(c.input), .output = run_output::same_pipe_as_error()});
+    EXPECT_EQ(run.err, c.out + c.err);
     EXPECT_EQ(run.end.exit_status, c.exit_status);
 }
 
@@ -94,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(without_a_rate, dialogue, testing::Values(
 // clang-format on
 
 TEST(dialogue_arguments, change_nothing) {
-    const dialogue_run run = run_fph("20\n30\n", {"--help", "-v", "60"});
+    const fph_run run =
+        run_fph({.input = run_input::piped("20\n30\n"), .arguments = {"--help", "-v", "60"}});
     EXPECT_EQ(run.out, dialogue_with_rate("60"));
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.end.exit_status, 0);
@@ -104,7 +106,7 @@ TEST(dialogue_arguments, change_nothing) {
 // has gone.
 unique_fd refusing_output(std::string_view kind) {
     if (kind == "pipe_with_no_reader") {
-        pipe_ends pipe = nonblocking_pipe();
+        pipe_ends pipe = make_pipe();
         return std::move(pipe.write);
     }
     return unique_fd{};
@@ -123,7 +125,8 @@ class refused_output : public testing::TestWithParam<refusal_case> {};
 
 TEST_P(refused_output, is_told_on_standard_error_with_status_1_not_a_signal) {
     const unique_fd out = refusing_output(GetParam().kind);
-    const told_run run = run_with_output(out.get(), "20\n30\n");
+    const fph_run run = run_fph(
+        {.input = run_input::file("20\n30\n"), .output = run_output::descriptor(out.get())});
     EXPECT_EQ(run.end.signal, 0);
     EXPECT_EQ(run.end.exit_status, 1);
     EXPECT_EQ(run.err, on_console(GetParam().err));
@@ -135,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                     refusal_case{"pipe_with_no_reader", "fph: write error: Broken pipe\n"}));
 
 TEST(refused_input, a_closed_input_is_told_with_status_1) {
-    const dialogue_run run = run_fph_on(-1);
+    const fph_run run = run_fph({.input = run_input::closed()});
     EXPECT_EQ(run.end.exit_status, 1);
     EXPECT_EQ(run.out, every_prompt);
     EXPECT_EQ(run.err, on_console("fph: read error: Bad file descriptor\n"));
@@ -160,7 +163,7 @@ TEST(unread_input, is_left_in_a_file_for_the_next_reader) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.left));
         const unique_fd in = file_with(c.input);
-        const dialogue_run run = run_fph_on(in.get());
+        const fph_run run = run_fph({.input = run_input::descriptor(in.get())});
         EXPECT_EQ(run.end.exit_status, 0);
         EXPECT_EQ(run.err, "");
         EXPECT_EQ(drain(in.get()), c.left);

@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(input_stream, rewind_read_ahead, testing::Values(
 // clang-format on
 
 TEST(input_stream_on_pipe, an_entry_first_writes_out_the_tied_output) {
-    pipe_ends output = nonblocking_pipe();
+    pipe_ends output = drainable_pipe();
     output_stream tie{output.write.get()};
     const unique_fd input = file_with("20\n");
     input_stream in{input.get(), tie};

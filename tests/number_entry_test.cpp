@@ -153,7 +153,7 @@ TEST(entries_in_turn, the_rest_of_one_entry_is_where_the_next_begins) {
 TEST(entries_in_turn, once_flagged_an_entry_reads_nothing_assigns_nothing_writes_out_nothing) {
     for (const std::string_view input : {"abc 5\n"sv, "7"sv, ""sv}) {
         SCOPED_TRACE(input);
-        pipe_ends output = nonblocking_pipe();
+        pipe_ends output = drainable_pipe();
         output_stream tie{output.write.get()};
         const unique_fd file = file_with(input);
         input_stream in{file.get(), tie};
