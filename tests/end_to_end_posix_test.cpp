@@ -1,5 +1,5 @@
-// The built fph on a POSIX system: each write seen apart, refusing devices, input left for
-// the next reader, and memory over a long input.
+// The built fph on a POSIX system: each write seen apart, refusing devices, unreadable input,
+// input left for the next reader, and memory over a long input.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -16,6 +16,7 @@
 
 #include "descriptors.h"
 #include "dialogue_texts.h"
+#include "end_to_end_dialogue.h"
 #include "fph_process.h"
 
 namespace {
@@ -125,7 +126,9 @@ TEST(refused_output_by_a_full_disk, is_told_with_status_1) {
         std::string err;
     } cases[] = {
         {"20\n30\n", refused},
+        {"", no_time_message + refused},
         {"0\n30\n", zero_time_message + refused},
+        {"20\n", no_frags_message + refused},
         {nullptr, "fph: read error: Bad file descriptor\n" + refused},
     };
     for (const auto& c : cases) {
@@ -187,6 +190,10 @@ TEST(full_non_blocking_output, receives_the_whole_dialogue_once_drained) {
     EXPECT_EQ(shown, filling + dialogue_with_rate("60"));
 }
 
+unique_fd a_directory(std::string_view /*input*/) {
+    return unique_fd{::open("/", O_RDONLY | O_CLOEXEC)};
+}
+
 // A socket that gives `sent`, then fails: its other end is closed with data it never read,
 // which resets the connection once `sent` has been taken.
 unique_fd connection_reset_after(std::string_view sent) {
@@ -204,27 +211,19 @@ unique_fd connection_reset_after(std::string_view sent) {
 
 // Whether the input fails at once or in the middle of the frags, the read error is the one
 // cause told, and no rate is shown: the numbers read may have been cut short.
-TEST(refused_input, an_unreadable_input_is_told_with_status_1) {
-    const struct {
-        const char* name;
-        unique_fd in;
-        std::string out;
-        std::string err;
-    } cases[] = {
-        {"a directory", unique_fd{::open("/", O_RDONLY | O_CLOEXEC)}, every_prompt,
-         "fph: read error: Is a directory\n"},
-        {"a connection reset after some frags", connection_reset_after("20\n30"), every_prompt,
-         "fph: read error: Connection reset by peer\n"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_GE(c.in.get(), 0);
-        const fph_run run = run_fph({.input = run_input::descriptor(c.in.get())});
-        EXPECT_EQ(run.end.exit_status, 1);
-        EXPECT_EQ(run.out, c.out);
-        EXPECT_EQ(run.err, c.err);
-    }
-}
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(posix_without_a_rate, dialogue, testing::Values(
+    dialogue_case{"", every_prompt, "fph: read error: Is a directory\n", 1,
+                  {"a_directory", a_directory}},
+    dialogue_case{"20\n30", every_prompt, "fph: read error: Connection reset by peer\n", 1,
+                  {"a_connection_reset_after", connection_reset_after}}));
+// clang-format on
+
+// A Ctrl-Z is a character no entry takes: the frags read as 0, and nothing after it is read.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(posix_with_a_rate, dialogue, testing::Values(
+    dialogue_case{"20\n\x1a" "30\n", dialogue_with_rate("0"), "", 0}));
+// clang-format on
 
 // Input left after the dialogue reaches whoever reads standard input next.
 TEST(unread_input, reaches_the_next_command_of_a_shell) {

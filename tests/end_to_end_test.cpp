@@ -11,26 +11,26 @@
 
 #include "descriptors.h"
 #include "dialogue_texts.h"
+#include "end_to_end_dialogue.h"
 #include "fph_process.h"
 
 namespace {
 
-struct dialogue_case {
-    std::string_view input;
-    std::string out;
-    std::string err;
-    int exit_status;
-
-    friend std::ostream& operator<<(std::ostream& os, const dialogue_case& c) {
-        return os << testing::PrintToString(std::string{c.input});
+// The row's standard input: its text as `from_text` hands it over, or the descriptor that its
+// kind makes, which `made` keeps open for the run.
+run_input input_of(const dialogue_case& c, run_input (*from_text)(std::string_view),
+                   unique_fd& made) {
+    if (c.made.make == nullptr) {
+        return from_text(c.input);
     }
-};
-
-class dialogue : public testing::TestWithParam<dialogue_case> {};
+    made = c.made.make(c.input);
+    return run_input::descriptor(made.get());
+}
 
 TEST_P(dialogue, writes_exactly_these_bytes_and_ends_so) {
     const dialogue_case& c = GetParam();
-    const fph_run run = run_fph({.input = run_input::piped(c.input)});
+    unique_fd made;
+    const fph_run run = run_fph({.input = input_of(c, run_input::piped, made)});
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(run.err, c.err);
     EXPECT_EQ(run.end.exit_status, c.exit_status);
@@ -39,8 +39,9 @@ TEST_P(dialogue, writes_exactly_these_bytes_and_ends_so) {
 // A message follows all that the dialogue showed before it, even the text still pending.
 TEST_P(dialogue, shows_its_output_then_its_message_on_one_pipe) {
     const dialogue_case& c = GetParam();
-    const fph_run run =
-        run_fph({.input = run_input::file(c.input), .output = run_output::same_pipe_as_error()});
+    unique_fd made;
+    const fph_run run = run_fph(
+        {.input = input_of(c, run_input::file, made), .output = run_output::same_pipe_as_error()});
     EXPECT_EQ(run.err, c.out + c.err);
     EXPECT_EQ(run.end.exit_status, c.exit_status);
 }
@@ -69,17 +70,24 @@ INSTANTIATE_TEST_SUITE_P(with_a_rate, dialogue, testing::Values(
     dialogue_case{"-1\n-2147483648\n", dialogue_with_rate("2147483647"), "", 0},
     dialogue_case{"1\n-99999999999\n", dialogue_with_rate("-2147483648"), "", 0},
     // Line ends typed at a Windows console.
-    dialogue_case{"20\r\n30\r\n", dialogue_with_rate("60"), "", 0},
-    // Ctrl-Z: on Windows the end of the input, elsewhere a character that is no digit; either
-    // way the frags read as 0 and nothing after it is read.
-    dialogue_case{"20\n\x1a" "30\n", dialogue_with_rate("0"), "", 0}));
+    dialogue_case{"20\r\n30\r\n", dialogue_with_rate("60"), "", 0}));
 // clang-format on
 
-// The first row of each cause spells out its message.
+unique_fd closed_input(std::string_view /*input*/) { return unique_fd{}; }
+
+unique_fd null_input(std::string_view /*input*/) { return null_device(); }
+
+// Each ending without a rate. The first row of each cause spells out its message.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(without_a_rate, dialogue, testing::Values(
+    // A read error is the one cause told, however the entries fared.
+    dialogue_case{"", every_prompt, on_console("fph: read error: Bad file descriptor\n"), 1,
+                  {"closed_input", closed_input}},
+    // The input ends before the time.
     dialogue_case{"", every_prompt, on_console("fph: the input ended before the time\n"), 1},
     dialogue_case{" \n\t\r\n", every_prompt, no_time_message, 1},
+    dialogue_case{"", every_prompt, no_time_message, 1, {"the_null_device", null_input}},
+    // The time is 0.
     dialogue_case{"0\n5\n", every_prompt, on_console("fph: the time must not be 0 minutes\n"), 1},
     dialogue_case{"0\n30\n", every_prompt, zero_time_message, 1},
     dialogue_case{"00\n30\n", every_prompt, zero_time_message, 1},
@@ -136,13 +144,6 @@ INSTANTIATE_TEST_SUITE_P(
     end_to_end, refused_output,
     testing::Values(refusal_case{"closed", "fph: write error: Bad file descriptor\n"},
                     refusal_case{"pipe_with_no_reader", "fph: write error: Broken pipe\n"}));
-
-TEST(refused_input, a_closed_input_is_told_with_status_1) {
-    const fph_run run = run_fph({.input = run_input::closed()});
-    EXPECT_EQ(run.end.exit_status, 1);
-    EXPECT_EQ(run.out, every_prompt);
-    EXPECT_EQ(run.err, on_console("fph: read error: Bad file descriptor\n"));
-}
 
 // Input left after the dialogue is left in a file for whoever reads standard input next.
 TEST(unread_input, is_left_in_a_file_for_the_next_reader) {
