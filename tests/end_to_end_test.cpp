@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +12,7 @@
 #include "dialogue_texts.h"
 #include "end_to_end_dialogue.h"
 #include "fph_process.h"
+#include "read_ahead_cases.h"
 
 namespace {
 
@@ -145,30 +145,24 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(refusal_case{"closed", "fph: write error: Bad file descriptor\n"},
                     refusal_case{"pipe_with_no_reader", "fph: write error: Broken pipe\n"}));
 
-// Input left after the dialogue is left in a file for whoever reads standard input next.
-TEST(unread_input, is_left_in_a_file_for_the_next_reader) {
-    const struct {
-        std::string input;
-        std::string left;
-    } cases[] = {
-        {"20\n30 and the rest\nmore\n", " and the rest\nmore\n"},
-        {"20\r\n30\r\nmore\r\n", "\r\nmore\r\n"},
-        {"20\n0xz rest", "0xz rest"},
-        {"20\n123456789012345678\n", "678\n"},
-        {std::string(100'000, ' ') + "20 30 tail", " tail"},
-        // Ctrl-Z, the end of the input on Windows, is left in the file with all that follows it.
-        {"20\r\n30\x1a rest\r\n", "\x1a rest\r\n"},
-        {"20\r\n\x1a\r\n30\r\n", "\x1a\r\n30\r\n"},
-        {std::string(100'000, ' ') + "20 30 \x1a tail", " \x1a tail"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(c.left));
-        const unique_fd in = file_with(c.input);
-        const fph_run run = run_fph({.input = run_input::descriptor(in.get())});
+// Input left after the dialogue is left in a file for whoever reads standard input next,
+// whether the dialogue has a rate or not.
+class unread_input : public testing::TestWithParam<read_ahead_case> {};
+
+TEST_P(unread_input, is_left_in_a_file_for_the_next_reader) {
+    const read_ahead_case& c = GetParam();
+    const unique_fd in = file_with(c.input);
+    const fph_run run = run_fph({.input = run_input::descriptor(in.get())});
+    if (c.no_rate_cause.empty()) {
         EXPECT_EQ(run.end.exit_status, 0);
         EXPECT_EQ(run.err, "");
-        EXPECT_EQ(drain(in.get()), c.left);
+    } else {
+        EXPECT_EQ(run.end.exit_status, 1);
+        EXPECT_EQ(run.err, error_line(c.no_rate_cause));
     }
+    EXPECT_EQ(drain(in.get()), c.left_for_the_next_reader);
 }
+
+INSTANTIATE_TEST_SUITE_P(end_to_end, unread_input, testing::ValuesIn(read_ahead_cases));
 
 }  // namespace
