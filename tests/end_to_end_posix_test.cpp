@@ -1,5 +1,5 @@
 // The built fph on a POSIX system: each write seen apart, refusing devices, unreadable input,
-// input left for the next reader, and memory over a long input.
+// input left for the next reader, and memory and processor time over a run.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -8,9 +8,12 @@
 
 #include <array>
 #include <cerrno>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +24,9 @@
 
 namespace {
 
+// A run that waits, however long, sleeps: it uses far less processor time than this.
+constexpr double most_cpu_seconds_of_a_run = 0.25;
+
 // How the keyboard reaches fph: a pipe as a shell makes it, or one that another program
 // sharing it has left non-blocking, which answers "try again" while nothing is typed.
 enum class keyboard_pipe { blocking, left_non_blocking };
@@ -30,8 +36,63 @@ std::ostream& operator<<(std::ostream& os, keyboard_pipe keyboard) {
                                                       : "non_blocking_keyboard");
 }
 
+// Typed in place of keys: the keyboard is closed, which ends the input.
+constexpr std::optional<std::string_view> keyboard_closed = std::nullopt;
+// Seen in place of a write once fph has closed its side of the screen.
+const std::string fph_closed = "(end)";
+
+// What is typed at one point of a dialogue, and every write fph makes in answer before it
+// waits again or ends.
+struct turn {
+    std::optional<std::string_view> typed;
+    std::vector<std::string> writes;
+    // Nothing is typed for a second first, so that fph waits for the keys that long.
+    bool after_a_pause = false;
+};
+
+// A dialogue typed turn by turn, after fph has shown its first prompts.
+struct typed_dialogue {
+    const char* name;
+    std::vector<turn> turns;
+    std::string err;
+    int exit_status;
+
+    friend std::ostream& operator<<(std::ostream& os, const typed_dialogue& d) {
+        return os << d.name;
+    }
+};
+
+const typed_dialogue typed_dialogues[] = {
+    {"each_prompt_comes_before_its_answer_in_three_writes",
+     {{"20\n", {frags_prompt}}, {"30\n", {result_line("60"), fph_closed}}},
+     "",
+     0},
+    {"both_numbers_on_one_line_wait_only_once",
+     {{"20 30\n", {frags_prompt, result_line("60"), fph_closed}}},
+     "",
+     0},
+    {"an_empty_line_does_not_repeat_the_prompt",
+     {{"\n\n", {}}, {"20\n", {frags_prompt}}, {"30\n", {result_line("60"), fph_closed}}},
+     "",
+     0},
+    // The time ends the input, so the frags entry finds it flagged: it reads nothing and
+    // writes nothing out, and the frags prompt goes out only as the dialogue ends without a
+    // rate.
+    {"an_entry_on_ended_input_writes_nothing_out",
+     {{"20", {}}, {keyboard_closed, {frags_prompt, fph_closed}}},
+     no_frags_message,
+     1},
+    // A wait that tried again and again, instead of sleeping, would take the second's
+    // processor time.
+    {"a_wait_for_keys_sleeps",
+     {{"20 30\n", {frags_prompt, result_line("60"), fph_closed}, true}},
+     "",
+     0},
+};
+
 // A record socket keeps each write call apart, so the reader sees every write fph made.
-class dialogue_seen_write_by_write : public testing::TestWithParam<keyboard_pipe> {
+class dialogue_seen_write_by_write
+    : public testing::TestWithParam<std::tuple<typed_dialogue, keyboard_pipe>> {
 protected:
     void SetUp() override {
         int ends[2];
@@ -39,15 +100,16 @@ protected:
         screen = unique_fd{ends[0]};
         const unique_fd fph_side{ends[1]};
         pipe_ends keys = make_pipe();
-        if (GetParam() == keyboard_pipe::left_non_blocking) {
+        if (std::get<keyboard_pipe>(GetParam()) == keyboard_pipe::left_non_blocking) {
             // The flag belongs to the pipe itself, so fph's end has it too.
             ASSERT_EQ(::fcntl(keys.read.get(), F_SETFL, O_NONBLOCK), 0);
         }
         keyboard = std::move(keys.write);
-        child = start_fph(keys.read.get(), fph_side.get(), STDERR_FILENO);
+        child = start_fph(keys.read.get(), fph_side.get(), errors.write.get());
+        errors.write.reset();
     }
 
-    // The next write fph made, or "(end)" once it has closed its side. Waits 30 s at the
+    // The next write fph made, or fph_closed once it has closed its side. Waits 30 s at the
     // most, so a fault shows as a failure, not a hung run.
     std::string next_write() {
         pollfd ready{screen.get(), POLLIN, 0};
@@ -56,10 +118,16 @@ protected:
         }
         std::array<char, 4096> record{};
         const ssize_t count = ::read(screen.get(), record.data(), record.size());
-        return count > 0 ? std::string(record.data(), static_cast<std::size_t>(count)) : "(end)";
+        return count > 0 ? std::string(record.data(), static_cast<std::size_t>(count)) : fph_closed;
     }
 
-    void type(std::string_view keys) { ASSERT_TRUE(write_text(keyboard.get(), keys)); }
+    void type(std::optional<std::string_view> keys) {
+        if (keys == keyboard_closed) {
+            keyboard.reset();
+        } else {
+            ASSERT_TRUE(write_text(keyboard.get(), *keys));
+        }
+    }
 
     // Ends the input, so that a run still waiting for a number ends too, and waits for it.
     run_end finish() {
@@ -69,53 +137,33 @@ protected:
 
     unique_fd screen;
     unique_fd keyboard;
+    pipe_ends errors = drainable_pipe();
     pid_t child = -1;
 };
 
-TEST_P(dialogue_seen_write_by_write, each_prompt_comes_before_its_answer_in_three_writes) {
+TEST_P(dialogue_seen_write_by_write, shows_each_write_as_its_turn_comes) {
+    const typed_dialogue& d = std::get<typed_dialogue>(GetParam());
     EXPECT_EQ(next_write(), prompts_so_far);
-    type("20\n");
-    EXPECT_EQ(next_write(), frags_prompt);
-    type("30\n");
-    EXPECT_EQ(next_write(), result_line("60"));
-    EXPECT_EQ(next_write(), "(end)");
-    EXPECT_EQ(finish().exit_status, 0);
-}
-
-TEST_P(dialogue_seen_write_by_write, both_numbers_on_one_line_wait_only_once) {
-    EXPECT_EQ(next_write(), prompts_so_far);
-    type("20 30\n");
-    EXPECT_EQ(next_write(), frags_prompt);
-    EXPECT_EQ(next_write(), result_line("60"));
-    EXPECT_EQ(next_write(), "(end)");
-    EXPECT_EQ(finish().exit_status, 0);
-}
-
-TEST_P(dialogue_seen_write_by_write, an_empty_line_does_not_repeat_the_prompt) {
-    EXPECT_EQ(next_write(), prompts_so_far);
-    type("\n\n");
-    type("20\n");
-    EXPECT_EQ(next_write(), frags_prompt);
-    type("30\n");
-    EXPECT_EQ(next_write(), result_line("60"));
-    EXPECT_EQ(next_write(), "(end)");
-    EXPECT_EQ(finish().exit_status, 0);
-}
-
-// The time ends the input, so the frags entry finds it flagged: it reads nothing and writes
-// nothing out, and the frags prompt goes out only as the dialogue ends without a rate.
-TEST_P(dialogue_seen_write_by_write, an_entry_on_ended_input_writes_nothing_out) {
-    EXPECT_EQ(next_write(), prompts_so_far);
-    type("20");
-    keyboard.reset();
-    EXPECT_EQ(next_write(), frags_prompt);
-    EXPECT_EQ(next_write(), "(end)");
-    EXPECT_EQ(finish().exit_status, 1);
+    for (const turn& t : d.turns) {
+        SCOPED_TRACE(testing::PrintToString(t.typed));
+        if (t.after_a_pause) {
+            ::sleep(1);
+        }
+        type(t.typed);
+        for (const std::string& write : t.writes) {
+            EXPECT_EQ(next_write(), write);
+        }
+    }
+    const run_end end = finish();
+    EXPECT_EQ(end.exit_status, d.exit_status);
+    EXPECT_EQ(drain(errors.read.get()), d.err);
+    EXPECT_LT(end.cpu_seconds, most_cpu_seconds_of_a_run);
 }
 
 INSTANTIATE_TEST_SUITE_P(end_to_end, dialogue_seen_write_by_write,
-                         testing::Values(keyboard_pipe::blocking,
-                                         keyboard_pipe::left_non_blocking));
+                         testing::Combine(testing::ValuesIn(typed_dialogues),
+                                          testing::Values(keyboard_pipe::blocking,
+                                                          keyboard_pipe::left_non_blocking)));
 
 unique_fd full_disk() { return unique_fd{::open("/dev/full", O_WRONLY | O_CLOEXEC)}; }
 
@@ -170,8 +218,9 @@ TEST(full_non_blocking_output, receives_the_whole_dialogue_once_drained) {
     const pid_t child = start_fph(in.get(), out.write.get(), err.write.get());
     out.write.reset();
     err.write.reset();
-    // Time for fph to meet the full pipe; the outcome does not depend on it.
-    ::usleep(200'000);
+    // fph meets the full pipe and waits for it a second, which a wait that slept, rather than
+    // tried again and again, spends with next to no processor time.
+    ::sleep(1);
     // Waits 30 s at the most for each part, so that a fph waiting for the wrong thing shows as
     // a failure, not a hung run; closing the pipe then ends its wait.
     std::string shown;
@@ -188,6 +237,7 @@ TEST(full_non_blocking_output, receives_the_whole_dialogue_once_drained) {
     EXPECT_EQ(end.exit_status, 0);
     EXPECT_EQ(drain(err.read.get()), "");
     EXPECT_EQ(shown, filling + dialogue_with_rate("60"));
+    EXPECT_LT(end.cpu_seconds, most_cpu_seconds_of_a_run);
 }
 
 unique_fd a_directory(std::string_view /*input*/) {
