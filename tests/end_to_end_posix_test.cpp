@@ -180,7 +180,7 @@ TEST(refused_output_by_a_full_disk, is_told_with_status_1) {
         {nullptr, "fph: read error: Bad file descriptor\n" + refused},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.input == nullptr ? "closed input" : c.input);
+        SCOPED_TRACE(c.input == nullptr ? "closed input" : testing::PrintToString(c.input));
         const unique_fd out = full_disk();
         const fph_run run =
             run_fph({.input = c.input == nullptr ? run_input::closed() : run_input::file(c.input),
