@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,7 @@
 #include "console/output_stream.h"
 #include "console/platform/platform.h"
 #include "console/standard_streams.h"
+#include "dialogue/texts.h"
 #include "scratch_file.h"
 
 // The program's main, compiled under this name.
@@ -28,13 +30,10 @@ namespace {
 
 std::string reported;
 
-constexpr std::string_view questions =
-    "ZORVEK -- Vrennick\n"
-    "Follow the simple on screen instructions to get your FPH\n"
-    "----------------------------------------------------\n"
-    "----------------------------------------------------\n"
-    "Time :\n"
-    "Frags : \n";
+// All that the dialogue asks, which it shows whether it ends with a rate or not.
+const std::string questions =
+    std::string{dialogue_texts::banner} + std::string{dialogue_texts::separator} +
+    std::string{dialogue_texts::time_prompt} + std::string{dialogue_texts::frags_prompt};
 
 void require(bool holds, const char* what, std::string_view shown) {
     if (!holds) {
@@ -63,18 +62,19 @@ entries read_entries(const scratch_file& input, const scratch_file& quiet) {
     return read;
 }
 
-// The one line a dialogue without a rate tells, or null when it has a rate.
-const char* reason_for_no_rate(entries read) {
+// The one cause a dialogue without a rate tells, or nullopt when it has a rate. A read error
+// would come first, but a file in memory is always read.
+std::optional<std::string_view> reason_for_no_rate(entries read) {
     if (!read.time_given) {
-        return "the input ended before the time\n";
+        return dialogue_texts::no_time;
     }
     if (read.time == 0) {
-        return "the time must not be 0 minutes\n";
+        return dialogue_texts::zero_time;
     }
     if (!read.frags_given) {
-        return "the input ended before the frags\n";
+        return dialogue_texts::no_frags;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 // Frags per hour as the result line must show it: the per-minute rate truncated, then
@@ -128,16 +128,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "the output was refused", shown);
     require(shown.starts_with(questions), "the questions are not as they must be", shown);
     const entries read = read_entries(input, quiet);
-    if (const char* reason = reason_for_no_rate(read)) {
+    if (const std::optional<std::string_view> reason = reason_for_no_rate(read)) {
         require(status == 1, "a dialogue without a rate did not end with status 1", shown);
         require(shown == questions, "a dialogue without a rate showed more than the questions",
                 shown);
-        require(reported == reason, "a dialogue without a rate did not tell its one cause", shown);
+        require(reported == std::string{*reason} + "\n",
+                "a dialogue without a rate did not tell its one cause", shown);
         return 0;
     }
     require(status == 0, "a rate did not end with status 0", shown);
     require(reported.empty(), "a rate came with an error report", shown);
-    require(shown.substr(questions.size()) == "Your Frags Per Hour : " + rate_text(read),
+    require(shown.substr(questions.size()) ==
+                std::string{dialogue_texts::result_prefix} + rate_text(read),
             "the result line does not show the rate of the values read", shown);
     return 0;
 }

@@ -36,7 +36,8 @@ private:
 // A file holding `contents`, open for reading and writing at position 0.
 unique_fd file_with(std::string_view contents);
 
-// The null device, open for writing.
+// The null device, open for reading and writing: it takes every write, and a read finds the
+// end of its input at once.
 unique_fd null_device();
 
 struct pipe_ends {
@@ -45,11 +46,12 @@ struct pipe_ends {
 };
 // A pipe whose ends a started program does not inherit unless they are handed to it.
 pipe_ends make_pipe();
-// Such a pipe whose read end, read by drain(), never waits.
-pipe_ends nonblocking_pipe();
+// Such a pipe whose read end drain() reads without ever waiting: on POSIX systems the read
+// end is non-blocking, and on Windows drain() asks first how much the pipe holds.
+pipe_ends drainable_pipe();
 
 // Reads what `fd` has without waiting: the rest of a file from its position, or what the
-// read end of a pipe from nonblocking_pipe() holds right now.
+// read end of a pipe from drainable_pipe() holds right now.
 std::string drain(int fd);
 
 // Reads `fd` until its end.

@@ -33,7 +33,7 @@ unique_fd file_with(std::string_view contents) {
     return fd;
 }
 
-unique_fd null_device() { return unique_fd{::open("/dev/null", O_WRONLY | O_CLOEXEC)}; }
+unique_fd null_device() { return unique_fd{::open("/dev/null", O_RDWR | O_CLOEXEC)}; }
 
 pipe_ends make_pipe() {
     int ends[2];
@@ -43,7 +43,7 @@ pipe_ends make_pipe() {
     return {unique_fd{ends[0]}, unique_fd{ends[1]}};
 }
 
-pipe_ends nonblocking_pipe() {
+pipe_ends drainable_pipe() {
     pipe_ends pipe = make_pipe();
     ::fcntl(pipe.read.get(), F_SETFL, O_NONBLOCK);
     return pipe;

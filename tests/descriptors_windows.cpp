@@ -38,7 +38,7 @@ unique_fd file_with(std::string_view contents) {
     return fd;
 }
 
-unique_fd null_device() { return unique_fd{::_open("NUL", _O_WRONLY | _O_BINARY | _O_NOINHERIT)}; }
+unique_fd null_device() { return unique_fd{::_open("NUL", _O_RDWR | _O_BINARY | _O_NOINHERIT)}; }
 
 pipe_ends make_pipe() {
     int ends[2];
@@ -48,8 +48,9 @@ pipe_ends make_pipe() {
     return {unique_fd{ends[0]}, unique_fd{ends[1]}};
 }
 
-// Anonymous pipes cannot be made non-blocking; drain() asks first how much a pipe holds.
-pipe_ends nonblocking_pipe() { return make_pipe(); }
+// Anonymous pipes cannot be made non-blocking, and need not be: drain() asks first how much a
+// pipe holds.
+pipe_ends drainable_pipe() { return make_pipe(); }
 
 std::string drain(int fd) {
     if (GetFileType(handle_of(fd)) != FILE_TYPE_PIPE) {

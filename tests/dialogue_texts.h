@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "dialogue/texts.h"
+
 inline std::string on_console(std::string_view text) {
 #ifdef _WIN32
     std::string bytes;
@@ -18,18 +20,26 @@ inline std::string on_console(std::string_view text) {
 #endif
 }
 
-inline const std::string prompts_so_far = on_console(
-    "ZORVEK -- Vrennick\n"
-    "Follow the simple on screen instructions to get your FPH\n"
-    "----------------------------------------------------\n"
-    "----------------------------------------------------\n"
-    "Time :\n");
-inline const std::string frags_prompt = on_console("Frags : \n");
+// What fph shows before it waits for the time, and then before it waits for the frags.
+inline const std::string prompts_so_far =
+    on_console(std::string{dialogue_texts::banner} + std::string{dialogue_texts::separator} +
+               std::string{dialogue_texts::time_prompt});
+inline const std::string frags_prompt = on_console(dialogue_texts::frags_prompt);
+// All that a dialogue without a rate shows.
 inline const std::string every_prompt = prompts_so_far + frags_prompt;
-inline const std::string zero_time_message = on_console("fph: the time must not be 0 minutes\n");
-inline const std::string no_time_message = on_console("fph: the input ended before the time\n");
-inline const std::string no_frags_message = on_console("fph: the input ended before the frags\n");
 
+// A line fph tells on standard error.
+inline std::string error_line(std::string_view cause) {
+    return on_console("fph: " + std::string{cause} + "\n");
+}
+inline const std::string no_time_message = error_line(dialogue_texts::no_time);
+inline const std::string zero_time_message = error_line(dialogue_texts::zero_time);
+inline const std::string no_frags_message = error_line(dialogue_texts::no_frags);
+
+// The result line alone, and all that a dialogue with that rate shows.
 inline std::string result_line(std::string_view rate) {
-    return every_prompt + "Your Frags Per Hour : " + std::string{rate};
+    return std::string{dialogue_texts::result_prefix} + std::string{rate};
+}
+inline std::string dialogue_with_rate(std::string_view rate) {
+    return every_prompt + result_line(rate);
 }

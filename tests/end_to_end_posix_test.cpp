@@ -1,5 +1,5 @@
-// The built fph on a POSIX system: each write seen apart, refusing devices, input left for
-// the next reader, and memory over a long input.
+// The built fph on a POSIX system: each write seen apart, refusing devices, unreadable input,
+// input left for the next reader, and memory and processor time over a run.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -8,17 +8,24 @@
 
 #include <array>
 #include <cerrno>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "descriptors.h"
 #include "dialogue_texts.h"
+#include "end_to_end_dialogue.h"
 #include "fph_process.h"
 
 namespace {
+
+// A run that waits, however long, sleeps: it uses far less processor time than this.
+constexpr double most_cpu_seconds_of_a_run = 0.25;
 
 // How the keyboard reaches fph: a pipe as a shell makes it, or one that another program
 // sharing it has left non-blocking, which answers "try again" while nothing is typed.
@@ -29,8 +36,63 @@ std::ostream& operator<<(std::ostream& os, keyboard_pipe keyboard) {
                                                       : "non_blocking_keyboard");
 }
 
+// Typed in place of keys: the keyboard is closed, which ends the input.
+constexpr std::optional<std::string_view> keyboard_closed = std::nullopt;
+// Seen in place of a write once fph has closed its side of the screen.
+const std::string fph_closed = "(end)";
+
+// What is typed at one point of a dialogue, and every write fph makes in answer before it
+// waits again or ends.
+struct turn {
+    std::optional<std::string_view> typed;
+    std::vector<std::string> writes;
+    // Nothing is typed for a second first, so that fph waits for the keys that long.
+    bool after_a_pause = false;
+};
+
+// A dialogue typed turn by turn, after fph has shown its first prompts.
+struct typed_dialogue {
+    const char* name;
+    std::vector<turn> turns;
+    std::string err;
+    int exit_status;
+
+    friend std::ostream& operator<<(std::ostream& os, const typed_dialogue& d) {
+        return os << d.name;
+    }
+};
+
+const typed_dialogue typed_dialogues[] = {
+    {"each_prompt_comes_before_its_answer_in_three_writes",
+     {{"20\n", {frags_prompt}}, {"30\n", {result_line("60"), fph_closed}}},
+     "",
+     0},
+    {"both_numbers_on_one_line_wait_only_once",
+     {{"20 30\n", {frags_prompt, result_line("60"), fph_closed}}},
+     "",
+     0},
+    {"an_empty_line_does_not_repeat_the_prompt",
+     {{"\n\n", {}}, {"20\n", {frags_prompt}}, {"30\n", {result_line("60"), fph_closed}}},
+     "",
+     0},
+    // The time ends the input, so the frags entry finds it flagged: it reads nothing and
+    // writes nothing out, and the frags prompt goes out only as the dialogue ends without a
+    // rate.
+    {"an_entry_on_ended_input_writes_nothing_out",
+     {{"20", {}}, {keyboard_closed, {frags_prompt, fph_closed}}},
+     no_frags_message,
+     1},
+    // A wait that tried again and again, instead of sleeping, would take the second's
+    // processor time.
+    {"a_wait_for_keys_sleeps",
+     {{"20 30\n", {frags_prompt, result_line("60"), fph_closed}, true}},
+     "",
+     0},
+};
+
 // A record socket keeps each write call apart, so the reader sees every write fph made.
-class dialogue_seen_write_by_write : public testing::TestWithParam<keyboard_pipe> {
+class dialogue_seen_write_by_write
+    : public testing::TestWithParam<std::tuple<typed_dialogue, keyboard_pipe>> {
 protected:
     void SetUp() override {
         int ends[2];
@@ -38,15 +100,16 @@ protected:
         screen = unique_fd{ends[0]};
         const unique_fd fph_side{ends[1]};
         pipe_ends keys = make_pipe();
-        if (GetParam() == keyboard_pipe::left_non_blocking) {
+        if (std::get<keyboard_pipe>(GetParam()) == keyboard_pipe::left_non_blocking) {
             // The flag belongs to the pipe itself, so fph's end has it too.
             ASSERT_EQ(::fcntl(keys.read.get(), F_SETFL, O_NONBLOCK), 0);
         }
         keyboard = std::move(keys.write);
-        child = start_fph(keys.read.get(), fph_side.get(), STDERR_FILENO);
+        child = start_fph(keys.read.get(), fph_side.get(), errors.write.get());
+        errors.write.reset();
     }
 
-    // The next write fph made, or "(end)" once it has closed its side. Waits 30 s at the
+    // The next write fph made, or fph_closed once it has closed its side. Waits 30 s at the
     // most, so a fault shows as a failure, not a hung run.
     std::string next_write() {
         pollfd ready{screen.get(), POLLIN, 0};
@@ -55,10 +118,16 @@ protected:
         }
         std::array<char, 4096> record{};
         const ssize_t count = ::read(screen.get(), record.data(), record.size());
-        return count > 0 ? std::string(record.data(), static_cast<std::size_t>(count)) : "(end)";
+        return count > 0 ? std::string(record.data(), static_cast<std::size_t>(count)) : fph_closed;
     }
 
-    void type(std::string_view keys) { ASSERT_TRUE(write_text(keyboard.get(), keys)); }
+    void type(std::optional<std::string_view> keys) {
+        if (keys == keyboard_closed) {
+            keyboard.reset();
+        } else {
+            ASSERT_TRUE(write_text(keyboard.get(), *keys));
+        }
+    }
 
     // Ends the input, so that a run still waiting for a number ends too, and waits for it.
     run_end finish() {
@@ -68,53 +137,33 @@ protected:
 
     unique_fd screen;
     unique_fd keyboard;
+    pipe_ends errors = drainable_pipe();
     pid_t child = -1;
 };
 
-TEST_P(dialogue_seen_write_by_write, each_prompt_comes_before_its_answer_in_three_writes) {
+TEST_P(dialogue_seen_write_by_write, shows_each_write_as_its_turn_comes) {
+    const typed_dialogue& d = std::get<typed_dialogue>(GetParam());
     EXPECT_EQ(next_write(), prompts_so_far);
-    type("20\n");
-    EXPECT_EQ(next_write(), "Frags : \n");
-    type("30\n");
-    EXPECT_EQ(next_write(), "Your Frags Per Hour : 60");
-    EXPECT_EQ(next_write(), "(end)");
-    EXPECT_EQ(finish().exit_status, 0);
-}
-
-TEST_P(dialogue_seen_write_by_write, both_numbers_on_one_line_wait_only_once) {
-    EXPECT_EQ(next_write(), prompts_so_far);
-    type("20 30\n");
-    EXPECT_EQ(next_write(), "Frags : \n");
-    EXPECT_EQ(next_write(), "Your Frags Per Hour : 60");
-    EXPECT_EQ(next_write(), "(end)");
-    EXPECT_EQ(finish().exit_status, 0);
-}
-
-TEST_P(dialogue_seen_write_by_write, an_empty_line_does_not_repeat_the_prompt) {
-    EXPECT_EQ(next_write(), prompts_so_far);
-    type("\n\n");
-    type("20\n");
-    EXPECT_EQ(next_write(), "Frags : \n");
-    type("30\n");
-    EXPECT_EQ(next_write(), "Your Frags Per Hour : 60");
-    EXPECT_EQ(next_write(), "(end)");
-    EXPECT_EQ(finish().exit_status, 0);
-}
-
-// The time ends the input, so the frags entry finds it flagged: it reads nothing and writes
-// nothing out, and the frags prompt goes out only as the dialogue ends without a rate.
-TEST_P(dialogue_seen_write_by_write, an_entry_on_ended_input_writes_nothing_out) {
-    EXPECT_EQ(next_write(), prompts_so_far);
-    type("20");
-    keyboard.reset();
-    EXPECT_EQ(next_write(), "Frags : \n");
-    EXPECT_EQ(next_write(), "(end)");
-    EXPECT_EQ(finish().exit_status, 1);
+    for (const turn& t : d.turns) {
+        SCOPED_TRACE(testing::PrintToString(t.typed));
+        if (t.after_a_pause) {
+            ::sleep(1);
+        }
+        type(t.typed);
+        for (const std::string& write : t.writes) {
+            EXPECT_EQ(next_write(), write);
+        }
+    }
+    const run_end end = finish();
+    EXPECT_EQ(end.exit_status, d.exit_status);
+    EXPECT_EQ(drain(errors.read.get()), d.err);
+    EXPECT_LT(end.cpu_seconds, most_cpu_seconds_of_a_run);
 }
 
 INSTANTIATE_TEST_SUITE_P(end_to_end, dialogue_seen_write_by_write,
-                         testing::Values(keyboard_pipe::blocking,
-                                         keyboard_pipe::left_non_blocking));
+                         testing::Combine(testing::ValuesIn(typed_dialogues),
+                                          testing::Values(keyboard_pipe::blocking,
+                                                          keyboard_pipe::left_non_blocking)));
 
 unique_fd full_disk() { return unique_fd{::open("/dev/full", O_WRONLY | O_CLOEXEC)}; }
 
@@ -125,37 +174,36 @@ TEST(refused_output_by_a_full_disk, is_told_with_status_1) {
         std::string err;
     } cases[] = {
         {"20\n30\n", refused},
+        {"", no_time_message + refused},
         {"0\n30\n", zero_time_message + refused},
+        {"20\n", no_frags_message + refused},
         {nullptr, "fph: read error: Bad file descriptor\n" + refused},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.input == nullptr ? "closed input" : c.input);
-        const unique_fd in = c.input == nullptr ? unique_fd{} : file_with(c.input);
+        SCOPED_TRACE(c.input == nullptr ? "closed input" : testing::PrintToString(c.input));
         const unique_fd out = full_disk();
-        const told_run run = run_with(in.get(), out.get());
+        const fph_run run =
+            run_fph({.input = c.input == nullptr ? run_input::closed() : run_input::file(c.input),
+                     .output = run_output::descriptor(out.get())});
         EXPECT_EQ(run.end.exit_status, 1);
         EXPECT_EQ(run.err, c.err);
     }
 }
 
 TEST(refused_output_by_a_file_size_limit, is_told_with_status_1_not_a_signal) {
-    const unique_fd in = file_with("20\n30\n");
     const unique_fd out = file_with("");
-    pipe_ends err = nonblocking_pipe();
-    const std::string script = std::string{"ulimit -f 0 && exec '"} + FPH_EXECUTABLE + "'";
-    const pid_t shell =
-        start_process({"/bin/sh", "-c", script}, in.get(), out.get(), err.write.get());
-    err.write.reset();
-    const run_end end = wait_for(shell);
-    EXPECT_EQ(end.signal, 0);
-    EXPECT_EQ(end.exit_status, 1);
-    EXPECT_EQ(drain(err.read.get()), "fph: write error: File too large\n");
+    const fph_run run = run_fph({.input = run_input::file("20\n30\n"),
+                                 .output = run_output::descriptor(out.get()),
+                                 .shell_command = "ulimit -f 0 && exec \"$0\""});
+    EXPECT_EQ(run.end.signal, 0);
+    EXPECT_EQ(run.end.exit_status, 1);
+    EXPECT_EQ(run.err, "fph: write error: File too large\n");
 }
 
 // A standard output that another program left non-blocking, and full when fph starts: fph
 // waits until it is drained, and nothing is lost.
 TEST(full_non_blocking_output, receives_the_whole_dialogue_once_drained) {
-    pipe_ends out = nonblocking_pipe();
+    pipe_ends out = drainable_pipe();
     ASSERT_EQ(::fcntl(out.write.get(), F_SETFL, O_NONBLOCK), 0);
     std::string filling;
     const std::string chunk(4096, '#');
@@ -166,12 +214,13 @@ TEST(full_non_blocking_output, receives_the_whole_dialogue_once_drained) {
     ASSERT_EQ(errno, EAGAIN);
 
     const unique_fd in = file_with("20\n30\n");
-    pipe_ends err = nonblocking_pipe();
+    pipe_ends err = drainable_pipe();
     const pid_t child = start_fph(in.get(), out.write.get(), err.write.get());
     out.write.reset();
     err.write.reset();
-    // Time for fph to meet the full pipe; the outcome does not depend on it.
-    ::usleep(200'000);
+    // fph meets the full pipe and waits for it a second, which a wait that slept, rather than
+    // tried again and again, spends with next to no processor time.
+    ::sleep(1);
     // Waits 30 s at the most for each part, so that a fph waiting for the wrong thing shows as
     // a failure, not a hung run; closing the pipe then ends its wait.
     std::string shown;
@@ -187,7 +236,12 @@ TEST(full_non_blocking_output, receives_the_whole_dialogue_once_drained) {
     const run_end end = wait_for(child);
     EXPECT_EQ(end.exit_status, 0);
     EXPECT_EQ(drain(err.read.get()), "");
-    EXPECT_EQ(shown, filling + result_line("60"));
+    EXPECT_EQ(shown, filling + dialogue_with_rate("60"));
+    EXPECT_LT(end.cpu_seconds, most_cpu_seconds_of_a_run);
+}
+
+unique_fd a_directory(std::string_view /*input*/) {
+    return unique_fd{::open("/", O_RDONLY | O_CLOEXEC)};
 }
 
 // A socket that gives `sent`, then fails: its other end is closed with data it never read,
@@ -207,44 +261,32 @@ unique_fd connection_reset_after(std::string_view sent) {
 
 // Whether the input fails at once or in the middle of the frags, the read error is the one
 // cause told, and no rate is shown: the numbers read may have been cut short.
-TEST(refused_input, an_unreadable_input_is_told_with_status_1) {
-    const struct {
-        const char* name;
-        unique_fd in;
-        std::string out;
-        std::string err;
-    } cases[] = {
-        {"a directory", unique_fd{::open("/", O_RDONLY | O_CLOEXEC)}, every_prompt,
-         "fph: read error: Is a directory\n"},
-        {"a connection reset after some frags", connection_reset_after("20\n30"), every_prompt,
-         "fph: read error: Connection reset by peer\n"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_GE(c.in.get(), 0);
-        const dialogue_run run = run_fph_on(c.in.get());
-        EXPECT_EQ(run.end.exit_status, 1);
-        EXPECT_EQ(run.out, c.out);
-        EXPECT_EQ(run.err, c.err);
-    }
-}
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(posix_without_a_rate, dialogue, testing::Values(
+    dialogue_case{"", every_prompt, "fph: read error: Is a directory\n", 1,
+                  {"a_directory", a_directory}},
+    dialogue_case{"20\n30", every_prompt, "fph: read error: Connection reset by peer\n", 1,
+                  {"a_connection_reset_after", connection_reset_after}}));
+// clang-format on
+
+// A Ctrl-Z is a character no entry takes: the frags read as 0, and nothing after it is read.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(posix_with_a_rate, dialogue, testing::Values(
+    dialogue_case{"20\n\x1a" "30\n", dialogue_with_rate("0"), "", 0}));
+// clang-format on
 
 // Input left after the dialogue reaches whoever reads standard input next.
 TEST(unread_input, reaches_the_next_command_of_a_shell) {
-    const unique_fd in = file_with("20\n30\nleft for cat\n");
-    pipe_ends out = nonblocking_pipe();
-    const std::string script = std::string{"{ '"} + FPH_EXECUTABLE + "'; cat; }";
-    const pid_t shell =
-        start_process({"/bin/sh", "-c", script}, in.get(), out.write.get(), STDERR_FILENO);
-    out.write.reset();
-    EXPECT_EQ(wait_for(shell).exit_status, 0);
+    const fph_run run = run_fph(
+        {.input = run_input::file("20\n30\nleft for cat\n"), .shell_command = "{ \"$0\"; cat; }"});
+    EXPECT_EQ(run.end.exit_status, 0);
     // The line end after 30 was not taken either.
-    EXPECT_EQ(drain(out.read.get()), result_line("60") + "\nleft for cat\n");
+    EXPECT_EQ(run.out, dialogue_with_rate("60") + "\nleft for cat\n");
 }
 
 TEST(long_input, a_gigabyte_of_blanks_before_the_numbers_keeps_memory_flat) {
-    const dialogue_run small = run_fph("20 30\n");
-    const dialogue_run large = run_fph([](int fd) {
+    const fph_run small = run_fph({.input = run_input::piped("20 30\n")});
+    const auto blanks_then_numbers = [](int fd) {
         const std::string blanks(1 << 20, ' ');
         for (int i = 0; i < 1024; ++i) {
             if (!write_text(fd, blanks)) {
@@ -252,8 +294,9 @@ TEST(long_input, a_gigabyte_of_blanks_before_the_numbers_keeps_memory_flat) {
             }
         }
         write_text(fd, "20 30\n");
-    });
-    EXPECT_EQ(large.out, result_line("60"));
+    };
+    const fph_run large = run_fph({.input = run_input::fed_by(blanks_then_numbers)});
+    EXPECT_EQ(large.out, dialogue_with_rate("60"));
     EXPECT_EQ(large.end.exit_status, 0);
     EXPECT_LT(large.end.peak_kib, small.end.peak_kib + 1024)
         << "a run over 1 GiB of input peaked at " << large.end.peak_kib << " KiB, one over "

@@ -5,32 +5,32 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "descriptors.h"
 #include "dialogue_texts.h"
+#include "end_to_end_dialogue.h"
 #include "fph_process.h"
+#include "read_ahead_cases.h"
 
 namespace {
 
-struct dialogue_case {
-    std::string_view input;
-    std::string out;
-    std::string err;
-    int exit_status;
-
-    friend std::ostream& operator<<(std::ostream& os, const dialogue_case& c) {
-        return os << testing::PrintToString(std::string{c.input});
+// The row's standard input: its text as `from_text` hands it over, or the descriptor that its
+// kind makes, which `made` keeps open for the run.
+run_input input_of(const dialogue_case& c, run_input (*from_text)(std::string_view),
+                   unique_fd& made) {
+    if (c.made.make == nullptr) {
+        return from_text(c.input);
     }
-};
-
-class dialogue : public testing::TestWithParam<dialogue_case> {};
+    made = c.made.make(c.input);
+    return run_input::descriptor(made.get());
+}
 
 TEST_P(dialogue, writes_exactly_these_bytes_and_ends_so) {
     const dialogue_case& c = GetParam();
-    const dialogue_run run = run_fph(c.input);
+    unique_fd made;
+    const fph_run run = run_fph({.input = input_of(c, run_input::piped, made)});
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(run.err, c.err);
     EXPECT_EQ(run.end.exit_status, c.exit_status);
@@ -39,44 +39,63 @@ TEST_P(dialogue, writes_exactly_these_bytes_and_ends_so) {
 // A message follows all that the dialogue showed before it, even the text still pending.
 TEST_P(dialogue, shows_its_output_then_its_message_on_one_pipe) {
     const dialogue_case& c = GetParam();
-    const shown_run run = run_fph_on_one_pipe(c.input);
-    EXPECT_EQ(run.shown, c.out + c.err);
+    unique_fd made;
+    const fph_run run = run_fph(
+        {.input = input_of(c, run_input::file, made), .output = run_output::same_pipe_as_error()});
+    EXPECT_EQ(run.err, c.out + c.err);
     EXPECT_EQ(run.end.exit_status, c.exit_status);
 }
 
+// The first row spells out every byte, so that a change to the program's texts shows here
+// even though the other rows are built from those texts.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(with_a_rate, dialogue, testing::Values(
-    dialogue_case{"20\n30\n", result_line("60"), "", 0},
-    dialogue_case{"20 30\n", result_line("60"), "", 0},
-    dialogue_case{"\n\n  20\n\n\t30\n", result_line("60"), "", 0},
-    dialogue_case{"20\nabc\n", result_line("0"), "", 0},
-    dialogue_case{"20\n45abc\n", result_line("120"), "", 0},
-    dialogue_case{"020\n32\n", result_line("120"), "", 0},
-    dialogue_case{"0x14\n0X1e\n", result_line("60"), "", 0},
-    dialogue_case{"60\n59\n", result_line("0"), "", 0},
-    dialogue_case{"20\n-30\n", result_line("-60"), "", 0},
-    dialogue_case{"1\n35791395\n", result_line("2147483647"), "", 0},
-    dialogue_case{"-1\n-2147483648\n", result_line("2147483647"), "", 0},
-    dialogue_case{"1\n-99999999999\n", result_line("-2147483648"), "", 0},
+    dialogue_case{"20\n30\n", on_console(
+        "ZORVEK -- Vrennick\n"
+        "Follow the simple on screen instructions to get your FPH\n"
+        "----------------------------------------------------\n"
+        "----------------------------------------------------\n"
+        "Time :\n"
+        "Frags : \n"
+        "Your Frags Per Hour : 60"), "", 0},
+    dialogue_case{"20 30\n", dialogue_with_rate("60"), "", 0},
+    dialogue_case{"\n\n  20\n\n\t30\n", dialogue_with_rate("60"), "", 0},
+    dialogue_case{"20\nabc\n", dialogue_with_rate("0"), "", 0},
+    dialogue_case{"20\n45abc\n", dialogue_with_rate("120"), "", 0},
+    dialogue_case{"020\n32\n", dialogue_with_rate("120"), "", 0},
+    dialogue_case{"0x14\n0X1e\n", dialogue_with_rate("60"), "", 0},
+    dialogue_case{"60\n59\n", dialogue_with_rate("0"), "", 0},
+    dialogue_case{"20\n-30\n", dialogue_with_rate("-60"), "", 0},
+    dialogue_case{"1\n35791395\n", dialogue_with_rate("2147483647"), "", 0},
+    dialogue_case{"-1\n-2147483648\n", dialogue_with_rate("2147483647"), "", 0},
+    dialogue_case{"1\n-99999999999\n", dialogue_with_rate("-2147483648"), "", 0},
     // Line ends typed at a Windows console.
-    dialogue_case{"20\r\n30\r\n", result_line("60"), "", 0},
-    // Ctrl-Z: on Windows the end of the input, elsewhere a character that is no digit; either
-    // way the frags read as 0 and nothing after it is read.
-    dialogue_case{"20\n\x1a" "30\n", result_line("0"), "", 0}));
+    dialogue_case{"20\r\n30\r\n", dialogue_with_rate("60"), "", 0}));
 // clang-format on
 
+unique_fd closed_input(std::string_view /*input*/) { return unique_fd{}; }
+
+unique_fd null_input(std::string_view /*input*/) { return null_device(); }
+
+// Each ending without a rate. The first row of each cause spells out its message.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(without_a_rate, dialogue, testing::Values(
-    dialogue_case{"", every_prompt, no_time_message, 1},
+    // A read error is the one cause told, however the entries fared.
+    dialogue_case{"", every_prompt, on_console("fph: read error: Bad file descriptor\n"), 1,
+                  {"closed_input", closed_input}},
+    // The input ends before the time.
+    dialogue_case{"", every_prompt, on_console("fph: the input ended before the time\n"), 1},
     dialogue_case{" \n\t\r\n", every_prompt, no_time_message, 1},
-    dialogue_case{"0\n5\n", every_prompt, zero_time_message, 1},
+    dialogue_case{"", every_prompt, no_time_message, 1, {"the_null_device", null_input}},
+    // The time is 0.
+    dialogue_case{"0\n5\n", every_prompt, on_console("fph: the time must not be 0 minutes\n"), 1},
     dialogue_case{"0\n30\n", every_prompt, zero_time_message, 1},
     dialogue_case{"00\n30\n", every_prompt, zero_time_message, 1},
     dialogue_case{"08\n30\n", every_prompt, zero_time_message, 1},
     dialogue_case{"abc\n30\n", every_prompt, zero_time_message, 1},
     dialogue_case{"0x\n", every_prompt, zero_time_message, 1},
     // The input ends before the frags: a time of 1 would show a rate of 0 for them.
-    dialogue_case{"20\n", every_prompt, no_frags_message, 1},
+    dialogue_case{"20\n", every_prompt, on_console("fph: the input ended before the frags\n"), 1},
     dialogue_case{"20", every_prompt, no_frags_message, 1},
     dialogue_case{"20\n \t", every_prompt, no_frags_message, 1},
     dialogue_case{"1\n", every_prompt, no_frags_message, 1},
@@ -84,8 +103,9 @@ INSTANTIATE_TEST_SUITE_P(without_a_rate, dialogue, testing::Values(
 // clang-format on
 
 TEST(dialogue_arguments, change_nothing) {
-    const dialogue_run run = run_fph("20\n30\n", {"--help", "-v", "60"});
-    EXPECT_EQ(run.out, result_line("60"));
+    const fph_run run =
+        run_fph({.input = run_input::piped("20\n30\n"), .arguments = {"--help", "-v", "60"}});
+    EXPECT_EQ(run.out, dialogue_with_rate("60"));
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.end.exit_status, 0);
 }
@@ -94,7 +114,7 @@ TEST(dialogue_arguments, change_nothing) {
 // has gone.
 unique_fd refusing_output(std::string_view kind) {
     if (kind == "pipe_with_no_reader") {
-        pipe_ends pipe = nonblocking_pipe();
+        pipe_ends pipe = make_pipe();
         return std::move(pipe.write);
     }
     return unique_fd{};
@@ -113,7 +133,8 @@ class refused_output : public testing::TestWithParam<refusal_case> {};
 
 TEST_P(refused_output, is_told_on_standard_error_with_status_1_not_a_signal) {
     const unique_fd out = refusing_output(GetParam().kind);
-    const told_run run = run_with_output(out.get(), "20\n30\n");
+    const fph_run run = run_fph(
+        {.input = run_input::file("20\n30\n"), .output = run_output::descriptor(out.get())});
     EXPECT_EQ(run.end.signal, 0);
     EXPECT_EQ(run.end.exit_status, 1);
     EXPECT_EQ(run.err, on_console(GetParam().err));
@@ -124,37 +145,24 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(refusal_case{"closed", "fph: write error: Bad file descriptor\n"},
                     refusal_case{"pipe_with_no_reader", "fph: write error: Broken pipe\n"}));
 
-TEST(refused_input, a_closed_input_is_told_with_status_1) {
-    const dialogue_run run = run_fph_on(-1);
-    EXPECT_EQ(run.end.exit_status, 1);
-    EXPECT_EQ(run.out, every_prompt);
-    EXPECT_EQ(run.err, on_console("fph: read error: Bad file descriptor\n"));
-}
+// Input left after the dialogue is left in a file for whoever reads standard input next,
+// whether the dialogue has a rate or not.
+class unread_input : public testing::TestWithParam<read_ahead_case> {};
 
-// Input left after the dialogue is left in a file for whoever reads standard input next.
-TEST(unread_input, is_left_in_a_file_for_the_next_reader) {
-    const struct {
-        std::string input;
-        std::string left;
-    } cases[] = {
-        {"20\n30 and the rest\nmore\n", " and the rest\nmore\n"},
-        {"20\r\n30\r\nmore\r\n", "\r\nmore\r\n"},
-        {"20\n0xz rest", "0xz rest"},
-        {"20\n123456789012345678\n", "678\n"},
-        {std::string(100'000, ' ') + "20 30 tail", " tail"},
-        // Ctrl-Z, the end of the input on Windows, is left in the file with all that follows it.
-        {"20\r\n30\x1a rest\r\n", "\x1a rest\r\n"},
-        {"20\r\n\x1a\r\n30\r\n", "\x1a\r\n30\r\n"},
-        {std::string(100'000, ' ') + "20 30 \x1a tail", " \x1a tail"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(c.left));
-        const unique_fd in = file_with(c.input);
-        const dialogue_run run = run_fph_on(in.get());
+TEST_P(unread_input, is_left_in_a_file_for_the_next_reader) {
+    const read_ahead_case& c = GetParam();
+    const unique_fd in = file_with(c.input);
+    const fph_run run = run_fph({.input = run_input::descriptor(in.get())});
+    if (c.no_rate_cause.empty()) {
         EXPECT_EQ(run.end.exit_status, 0);
         EXPECT_EQ(run.err, "");
-        EXPECT_EQ(drain(in.get()), c.left);
+    } else {
+        EXPECT_EQ(run.end.exit_status, 1);
+        EXPECT_EQ(run.err, error_line(c.no_rate_cause));
     }
+    EXPECT_EQ(drain(in.get()), c.left_for_the_next_reader);
 }
+
+INSTANTIATE_TEST_SUITE_P(end_to_end, unread_input, testing::ValuesIn(read_ahead_cases));
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "descriptors.h"
 #include "dialogue_texts.h"
+#include "end_to_end_dialogue.h"
 #include "fph_process.h"
 
 namespace {
@@ -23,7 +24,8 @@ protected:
         pipe_ends shown = make_pipe();
         keyboard = std::move(keys.write);
         screen = std::move(shown.read);
-        child = start_fph(keys.read.get(), shown.write.get(), -1);
+        // Standard error goes to the screen too, as in a console.
+        child = start_fph(keys.read.get(), shown.write.get(), shown.write.get());
     }
     void TearDown() override {
         keyboard.reset();
@@ -88,7 +90,7 @@ TEST_F(dialogue_typed_at_the_console, shows_each_prompt_before_it_waits_for_the_
     EXPECT_TRUE(waits_for_keys());
     type("30\r\n");
     EXPECT_EQ(status_at_its_end(), 0);
-    EXPECT_EQ(drain(screen.get()), "Your Frags Per Hour : 60");
+    EXPECT_EQ(drain(screen.get()), result_line("60"));
 }
 
 // Some scripts and serial terminals end a line with a lone "\r".
@@ -99,14 +101,23 @@ TEST_F(dialogue_typed_at_the_console, a_line_ended_by_a_lone_carriage_return_is_
     EXPECT_TRUE(waits_for_keys());
     type("30\r");
     EXPECT_EQ(status_at_its_end(), 0);
-    EXPECT_EQ(drain(screen.get()), "Your Frags Per Hour : 60");
+    EXPECT_EQ(drain(screen.get()), result_line("60"));
 }
 
+// The input then ends before the frags, and so the dialogue ends without a rate.
 TEST_F(dialogue_typed_at_the_console, ctrl_z_ends_the_input_while_the_keyboard_stays_open) {
     EXPECT_EQ(next_shown(prompts_so_far.size()), prompts_so_far);
     type("20\r\n\x1a");
-    EXPECT_EQ(status_at_its_end(), 0);
-    EXPECT_EQ(drain(screen.get()), frags_prompt + "Your Frags Per Hour : 0");
+    EXPECT_EQ(status_at_its_end(), 1);
+    EXPECT_EQ(drain(screen.get()), frags_prompt + no_frags_message);
 }
+
+// A Ctrl-Z ends the input: nothing after it is read, and an entry it comes before finds the
+// input ended.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(windows_without_a_rate, dialogue, testing::Values(
+    dialogue_case{"\x1a" "20\n30\n", every_prompt, no_time_message, 1},
+    dialogue_case{"20\n\x1a" "30\n", every_prompt, no_frags_message, 1}));
+// clang-format on
 
 }  // namespace

@@ -3,71 +3,135 @@
 #include <thread>
 #include <utility>
 
-process start_fph(int input, int output, int error, const std::vector<std::string>& arguments) {
-    std::vector<std::string> command{FPH_EXECUTABLE};
-    command.insert(command.end(), arguments.begin(), arguments.end());
-    return start_process(std::move(command), input, output, error);
+run_input run_input::piped(std::string_view text) {
+    return fed_by([text = std::string{text}](int fd) { write_text(fd, text); });
 }
 
-dialogue_run run_fph(const std::function<void(int)>& feed,
-                     const std::vector<std::string>& arguments) {
-    pipe_ends in = make_pipe();
-    pipe_ends out = make_pipe();
-    pipe_ends err = make_pipe();
-    const process child = start_fph(in.read.get(), out.write.get(), err.write.get(), arguments);
-    in.read.reset();
-    out.write.reset();
-    err.write.reset();
+run_input run_input::fed_by(std::function<void(int)> feed) {
+    run_input input;
+    input.kind_ = kind::pipe;
+    input.feed_ = std::move(feed);
+    return input;
+}
 
-    std::thread feeder{[&] {
-        feed(in.write.get());
-        in.write.reset();
-    }};
-    dialogue_run run;
-    run.out = read_to_end(out.read.get());
-    run.err = read_to_end(err.read.get());
-    feeder.join();
+run_input run_input::file(std::string_view text) {
+    run_input input;
+    input.kind_ = kind::file;
+    input.text_ = text;
+    return input;
+}
+
+run_input run_input::descriptor(int fd) {
+    run_input input;
+    input.fd_ = fd;
+    return input;
+}
+
+run_input run_input::closed() { return descriptor(-1); }
+
+run_output run_output::pipe() { return {}; }
+
+run_output run_output::same_pipe_as_error() {
+    run_output output;
+    output.kind_ = kind::error_pipe;
+    return output;
+}
+
+run_output run_output::descriptor(int fd) {
+    run_output output;
+    output.kind_ = kind::descriptor;
+    output.fd_ = fd;
+    return output;
+}
+
+run_output run_output::closed() { return descriptor(-1); }
+
+// The descriptors of one run: the child's three, and the test's ends of the pipes among them.
+struct run_setup {
+    explicit run_setup(const run_options& options) {
+        switch (options.input.kind_) {
+        case run_input::kind::pipe:
+            feed = options.input.feed_;
+            input_pipe = make_pipe();
+            input = input_pipe.read.get();
+            break;
+        case run_input::kind::file:
+            input_file = file_with(options.input.text_);
+            input = input_file.get();
+            break;
+        case run_input::kind::descriptor:
+            input = options.input.fd_;
+            break;
+        }
+        switch (options.output.kind_) {
+        case run_output::kind::pipe:
+            output_pipe = make_pipe();
+            output = output_pipe.write.get();
+            break;
+        case run_output::kind::error_pipe:
+            output = error_pipe.write.get();
+            break;
+        case run_output::kind::descriptor:
+            output = options.output.fd_;
+            break;
+        }
+    }
+
+    // Once the child has its copies: without ours, each pipe ends when the child is done.
+    void close_the_childs_ends() {
+        input_pipe.read.reset();
+        output_pipe.write.reset();
+        error_pipe.write.reset();
+    }
+
+    std::function<void(int)> feed;
+    pipe_ends input_pipe;
+    unique_fd input_file;
+    pipe_ends output_pipe;
+    pipe_ends error_pipe = make_pipe();
+    int input = -1;
+    int output = -1;
+};
+
+namespace {
+
+process start(const run_options& options, const run_setup& setup) {
+    std::vector<std::string> command;
+    if (!options.shell_command.empty()) {
+        command = {"/bin/sh", "-c", options.shell_command};
+    }
+    command.emplace_back(FPH_EXECUTABLE);
+    command.insert(command.end(), options.arguments.begin(), options.arguments.end());
+    return start_process(std::move(command), setup.input, setup.output,
+                         setup.error_pipe.write.get());
+}
+
+}  // namespace
+
+fph_run run_fph(const run_options& options) {
+    run_setup setup{options};
+    const process child = start(options, setup);
+    setup.close_the_childs_ends();
+
+    std::thread feeder;
+    if (setup.feed) {
+        feeder = std::thread{[&] {
+            setup.feed(setup.input_pipe.write.get());
+            setup.input_pipe.write.reset();
+        }};
+    }
+    fph_run run;
+    if (setup.output_pipe.read.get() >= 0) {
+        run.out = read_to_end(setup.output_pipe.read.get());
+    }
+    run.err = read_to_end(setup.error_pipe.read.get());
+    if (feeder.joinable()) {
+        feeder.join();
+    }
     run.end = wait_for(child);
     return run;
 }
 
-dialogue_run run_fph(std::string_view input, const std::vector<std::string>& arguments) {
-    return run_fph([input](int fd) { write_text(fd, input); }, arguments);
-}
-
-dialogue_run run_fph_on(int input) {
-    pipe_ends out = nonblocking_pipe();
-    pipe_ends err = nonblocking_pipe();
-    const process child = start_fph(input, out.write.get(), err.write.get());
-    out.write.reset();
-    err.write.reset();
-    dialogue_run run;
-    run.end = wait_for(child);
-    run.out = drain(out.read.get());
-    run.err = drain(err.read.get());
-    return run;
-}
-
-shown_run run_fph_on_one_pipe(std::string_view input) {
-    const unique_fd in = file_with(input);
-    pipe_ends screen = make_pipe();
-    const process child = start_fph(in.get(), screen.write.get(), screen.write.get());
-    screen.write.reset();
-    shown_run run;
-    run.shown = read_to_end(screen.read.get());
-    run.end = wait_for(child);
-    return run;
-}
-
-told_run run_with(int input, int output) {
-    pipe_ends err = nonblocking_pipe();
-    const process child = start_fph(input, output, err.write.get());
-    err.write.reset();
-    const run_end end = wait_for(child);
-    return {end, drain(err.read.get())};
-}
-
-told_run run_with_output(int output, std::string_view input) {
-    const unique_fd in = file_with(input);
-    return run_with(in.get(), output);
+process start_fph(int input, int output, int error) {
+    return start_process({FPH_EXECUTABLE}, input, output, error);
 }

@@ -16,50 +16,83 @@ using process = void*;  // the process's handle
 using process = pid_t;
 #endif
 
-// How a finished run ended.
+// How a finished process ended.
 struct run_end {
     int exit_status = -1;  // -1 when a signal ended it
     int signal = 0;
-    long peak_kib = 0;  // measured on POSIX systems only
+    // Measured on POSIX systems only: the peak of its resident memory, and the processor time
+    // it used, user and system together.
+    long peak_kib = 0;
+    double cpu_seconds = 0;
 };
 
-// Starts `command`, a path and its arguments, with `input`, `output` and `error` as its
-// standard descriptors; -1 leaves that one closed. On POSIX systems the child starts with
-// SIGPIPE and SIGXFSZ at their defaults, whatever this process does.
-process start_process(std::vector<std::string> command, int input, int output, int error);
-process start_fph(int input, int output, int error, const std::vector<std::string>& arguments = {});
+// Where a run's standard input comes from.
+class run_input {
+public:
+    // `text` through a pipe, which ends once all of it is written.
+    static run_input piped(std::string_view text);
+    // Through a pipe, what `feed` writes to the descriptor it is given; the input ends when it
+    // returns.
+    static run_input fed_by(std::function<void(int)> feed);
+    // A file that holds `text`, read from its start.
+    static run_input file(std::string_view text);
+    // A descriptor of the test's own, which stays open and stays the test's.
+    static run_input descriptor(int fd);
+    static run_input closed();
 
-run_end wait_for(process child);
+private:
+    friend struct run_setup;
+    enum class kind { pipe, file, descriptor };
+    kind kind_ = kind::descriptor;
+    std::string text_;
+    std::function<void(int)> feed_;
+    int fd_ = -1;
+};
 
-// A run over pipes, with what it wrote to standard output and standard error.
-struct dialogue_run {
+// Where a run's standard output goes. Standard error always goes to a pipe of the run's own.
+class run_output {
+public:
+    // A pipe of the run's own: the result's `out` holds what fph wrote to it.
+    static run_output pipe();
+    // The pipe standard error goes to, as a terminal shows both: the result's `err` holds what
+    // fph wrote to either, in the order it wrote it.
+    static run_output same_pipe_as_error();
+    // A descriptor of the test's own, which stays open and stays the test's.
+    static run_output descriptor(int fd);
+    static run_output closed();
+
+private:
+    friend struct run_setup;
+    enum class kind { pipe, error_pipe, descriptor };
+    kind kind_ = kind::pipe;
+    int fd_ = -1;
+};
+
+struct run_options {
+    run_input input;
+    run_output output = run_output::pipe();
+    std::vector<std::string> arguments = {};
+    // On POSIX systems, a shell command for /bin/sh to run fph in, naming it as "$0", such as
+    // `ulimit -f 0 && exec "$0"`; empty to start fph itself.
+    std::string shell_command = {};
+};
+
+// What a finished run wrote to each stream, and how it ended.
+struct fph_run {
     std::string out;
     std::string err;
     run_end end;
 };
-// `feed` writes the input to the descriptor it is given; the input ends when it returns.
-dialogue_run run_fph(const std::function<void(int)>& feed,
-                     const std::vector<std::string>& arguments = {});
-dialogue_run run_fph(std::string_view input, const std::vector<std::string>& arguments = {});
 
-// A run with `input` as standard input (-1: closed). Its output is read once it has ended,
-// so it must fit in the pipes, as a dialogue's does.
-dialogue_run run_fph_on(int input);
+// Runs fph to its end. What it writes to its pipes is read as it comes, and its standard
+// input is fed at the same time.
+fph_run run_fph(const run_options& options);
 
-// A run over `input` in a file, as a terminal shows it: standard output and standard error
-// are one pipe, so what it wrote to each is in the order it was written.
-struct shown_run {
-    std::string shown;
-    run_end end;
-};
-shown_run run_fph_on_one_pipe(std::string_view input);
+// For tests that watch fph while it runs: starts it with `input`, `output` and `error` as its
+// standard descriptors, -1 leaving that one closed, and waits for it.
+process start_fph(int input, int output, int error);
+run_end wait_for(process child);
 
-// A run with `input` and `output` as standard input and output (-1: closed), and what it
-// told on standard error.
-struct told_run {
-    run_end end;
-    std::string err;
-};
-told_run run_with(int input, int output);
-// The same over `input` in a file.
-told_run run_with_output(int output, std::string_view input);
+// What run_fph and start_fph start with: `command`, a path and its arguments. On POSIX systems
+// the child starts with SIGPIPE and SIGXFSZ at their defaults, whatever this process does.
+process start_process(std::vector<std::string> command, int input, int output, int error);

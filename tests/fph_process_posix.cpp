@@ -25,6 +25,12 @@ void place(posix_spawn_file_actions_t& actions, int fd, int target) {
     }
 }
 
+double seconds(timeval time) {
+    constexpr double microseconds_per_second = 1e6;
+    return static_cast<double>(time.tv_sec) +
+           static_cast<double>(time.tv_usec) / microseconds_per_second;
+}
+
 }  // namespace
 
 process start_process(std::vector<std::string> command, int input, int output, int error) {
@@ -69,6 +75,7 @@ run_end wait_for(process child) {
     }
     run_end end;
     end.peak_kib = usage.ru_maxrss;
+    end.cpu_seconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     if (WIFEXITED(status)) {
         end.exit_status = WEXITSTATUS(status);
     } else if (WIFSIGNALED(status)) {

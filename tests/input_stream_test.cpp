@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,6 +9,7 @@
 #include "console/number_entry.h"
 #include "console_input.h"
 #include "descriptors.h"
+#include "read_ahead_cases.h"
 
 namespace {
 
@@ -65,52 +65,24 @@ TEST(input_stream_on_file, whitespace_of_every_kind_is_skipped_in_long_runs) {
     EXPECT_EQ(input.unread(), " ");
 }
 
-struct rewind_case {
-    const char* name;
-    std::string input;
-    int entries;
-    std::string left_for_the_next_reader;
+static_assert(input_block_size == block_size, "the read-ahead cases place their blocks by it");
 
-    // Printed as its name, which CTest puts in the test's: the input can be a block long.
-    friend std::ostream& operator<<(std::ostream& os, const rewind_case& c) { return os << c.name; }
-};
-
-class rewind_read_ahead : public testing::TestWithParam<rewind_case> {};
+class rewind_read_ahead : public testing::TestWithParam<read_ahead_case> {};
 
 TEST_P(rewind_read_ahead, returns_exactly_what_was_read_ahead_to_the_file) {
     console_input input{GetParam().input};
-    std::int32_t value = 0;
-    for (int i = 0; i < GetParam().entries; ++i) {
-        static_cast<void>(read_number_entry(input.in(), value));
-    }
+    std::int32_t time = 0;
+    std::int32_t frags = 0;
+    static_cast<void>(read_number_entry(input.in(), time));
+    static_cast<void>(read_number_entry(input.in(), frags));
     input.in().rewind_read_ahead();
     EXPECT_EQ(drain(input.file()), GetParam().left_for_the_next_reader);
 }
 
-// A Ctrl-Z ends the input on Windows, and elsewhere is a character no entry takes: either
-// way it is left in the file, with all that follows it.
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(input_stream, rewind_read_ahead, testing::Values(
-    rewind_case{"the_rest_of_the_frags_line", "20\n30 rest\nmore\n", 2, " rest\nmore\n"},
-    rewind_case{"the_rest_after_typed_line_ends", "20\r\n30\r\nmore\r\n", 2, "\r\nmore\r\n"},
-    rewind_case{"all_that_an_entry_without_digits_took", "20\n0xg rest", 2, "0xg rest"},
-    rewind_case{"the_rest_of_a_number_past_fifteen_characters", "20 123456789012345678\n", 2,
-                "678\n"},
-    rewind_case{"from_the_second_block", std::string(block_size + 5, ' ') + "20 30 tail", 2,
-                " tail"},
-    rewind_case{"an_entry_without_digits_across_blocks",
-                std::string(block_size - 1, ' ') + "0xg", 1, "0xg"},
-    rewind_case{"nothing_at_the_end_of_the_file", "20 30", 2, ""},
-    rewind_case{"a_ctrl_z_after_the_frags_and_the_rest", "20\r\n30\x1a rest\r\n", 2,
-                "\x1a rest\r\n"},
-    rewind_case{"a_ctrl_z_before_the_frags_and_the_rest", "20\r\n\x1a\r\n30\r\n", 2,
-                "\x1a\r\n30\r\n"},
-    rewind_case{"a_ctrl_z_in_the_second_block", std::string(block_size - 3, ' ') + "20 30\x1a tail",
-                2, "\x1a tail"}));
-// clang-format on
+INSTANTIATE_TEST_SUITE_P(input_stream, rewind_read_ahead, testing::ValuesIn(read_ahead_cases));
 
 TEST(input_stream_on_pipe, an_entry_first_writes_out_the_tied_output) {
-    pipe_ends output = nonblocking_pipe();
+    pipe_ends output = drainable_pipe();
     output_stream tie{output.write.get()};
     const unique_fd input = file_with("20\n");
     input_stream in{input.get(), tie};

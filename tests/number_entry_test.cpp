@@ -61,7 +61,12 @@ INSTANTIATE_TEST_SUITE_P(whitespace_and_sign, one_entry, testing::Values(
     entry_case{"-42\n", -42, none, "\n"},
     entry_case{"9", 9, at_end, ""},
     entry_case{"12abc", 12, none, "abc"},
-    entry_case{"45;", 45, none, ";"}));
+    entry_case{"45;", 45, none, ";"},
+    // Just outside the whitespace, which is ' ' and '\t' to '\r': no entry skips these.
+    entry_case{"\b" "5", 0, failed, "\b" "5"},
+    entry_case{"\x0e" "5", 0, failed, "\x0e" "5"},
+    entry_case{"\x1f" "5", 0, failed, "\x1f" "5"},
+    entry_case{"!5", 0, failed, "!5"}));
 // clang-format on
 
 // clang-format off
@@ -78,7 +83,18 @@ INSTANTIATE_TEST_SUITE_P(base_from_the_text, one_entry, testing::Values(
     entry_case{"-0x10\n", -16, none, "\n"},
     entry_case{"+0x1F\n", 31, none, "\n"},
     entry_case{"0x0", 0, at_end, ""},
-    entry_case{"0xag", 10, none, "g"}));
+    entry_case{"0xag", 10, none, "g"},
+    // Each base's first and last digits, then the character just outside its range.
+    entry_case{"10/", 10, none, "/"},
+    entry_case{"19:", 19, none, ":"},
+    entry_case{"0/", 0, none, "/"},
+    entry_case{"078", 7, none, "8"},
+    entry_case{"0x0/", 0, none, "/"},
+    entry_case{"0x9:", 9, none, ":"},
+    entry_case{"0xA@", 10, none, "@"},
+    entry_case{"0xFG", 15, none, "G"},
+    entry_case{"0xa`", 10, none, "`"},
+    entry_case{"0xfg", 15, none, "g"}));
 // clang-format on
 
 // clang-format off
@@ -98,6 +114,7 @@ INSTANTIATE_TEST_SUITE_P(no_digit_puts_back_all_it_took, one_entry, testing::Val
 INSTANTIATE_TEST_SUITE_P(clamped_to_32_bits, one_entry, testing::Values(
     entry_case{"2147483647", max, at_end, ""},
     entry_case{"2147483648\n", max, none, "\n"},
+    entry_case{"-2147483647\n", min + 1, none, "\n"},
     entry_case{"-2147483648\n", min, none, "\n"},
     entry_case{"-2147483649\n", min, none, "\n"},
     entry_case{"0xFFFFFFFF\n", max, none, "\n"},
@@ -153,7 +170,7 @@ TEST(entries_in_turn, the_rest_of_one_entry_is_where_the_next_begins) {
 TEST(entries_in_turn, once_flagged_an_entry_reads_nothing_assigns_nothing_writes_out_nothing) {
     for (const std::string_view input : {"abc 5\n"sv, "7"sv, ""sv}) {
         SCOPED_TRACE(input);
-        pipe_ends output = nonblocking_pipe();
+        pipe_ends output = drainable_pipe();
         output_stream tie{output.write.get()};
         const unique_fd file = file_with(input);
         input_stream in{file.get(), tie};

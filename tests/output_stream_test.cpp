@@ -22,7 +22,7 @@ constexpr std::size_t capacity = 512;
 
 class output_stream_on_pipe : public testing::Test {
 protected:
-    pipe_ends pipe = nonblocking_pipe();
+    pipe_ends pipe = drainable_pipe();
     output_stream out{pipe.write.get()};
 
     std::string visible() { return drain(pipe.read.get()); }
@@ -100,7 +100,7 @@ TEST_F(output_stream_on_pipe, integers_have_a_minus_sign_and_digits_only) {
 
 TEST(output_stream_refused, by_a_pipe_with_no_reader_is_an_error_not_a_signal) {
     platform::set_up_console();
-    pipe_ends pipe = nonblocking_pipe();
+    pipe_ends pipe = make_pipe();
     pipe.read.reset();
     output_stream out{pipe.write.get()};
     out.write("Frags : \n");

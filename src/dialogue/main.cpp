@@ -6,6 +6,7 @@
 #include "console/number_entry.h"
 #include "console/standard_streams.h"
 #include "dialogue/report_rate.h"
+#include "dialogue/texts.h"
 
 namespace {
 
@@ -27,15 +28,11 @@ int main() {
     std::int32_t time = 0;
     std::int32_t frags = 0;
 
-    standard_output.write(
-        "ZORVEK -- Vrennick\n"
-        "Follow the simple on screen instructions to get your FPH\n");
-    standard_output.write(
-        "----------------------------------------------------\n"
-        "----------------------------------------------------\n");
-    standard_output.write("Time :\n");
+    standard_output.write(dialogue_texts::banner);
+    standard_output.write(dialogue_texts::separator);
+    standard_output.write(dialogue_texts::time_prompt);
     const bool time_given = read_number_entry(standard_input, time);
-    standard_output.write("Frags : \n");
+    standard_output.write(dialogue_texts::frags_prompt);
     const bool frags_given = read_number_entry(standard_input, frags);
 
     // The first of these that holds is the one cause told. A read error comes first: the
@@ -44,13 +41,13 @@ int main() {
         return stop_without_rate("read error", standard_input.error());
     }
     if (!time_given) {
-        return stop_without_rate("the input ended before the time");
+        return stop_without_rate(dialogue_texts::no_time);
     }
     if (time == 0) {
-        return stop_without_rate("the time must not be 0 minutes");
+        return stop_without_rate(dialogue_texts::zero_time);
     }
     if (!frags_given) {
-        return stop_without_rate("the input ended before the frags");
+        return stop_without_rate(dialogue_texts::no_frags);
     }
     report_rate(frags, time);
     return 0;
