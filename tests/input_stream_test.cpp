@@ -65,8 +65,6 @@ TEST(input_stream_on_file, whitespace_of_every_kind_is_skipped_in_long_runs) {
     EXPECT_EQ(input.unread(), " ");
 }
 
-static_assert(input_block_size == block_size, "the read-ahead cases place their blocks by it");
-
 class rewind_read_ahead : public testing::TestWithParam<read_ahead_case> {};
 
 TEST_P(rewind_read_ahead, returns_exactly_what_was_read_ahead_to_the_file) {

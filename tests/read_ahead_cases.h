@@ -9,17 +9,12 @@
 #include <string>
 #include <string_view>
 
+#include "console/input_stream.h"
+#include "console/platform/system_calls.h"
 #include "dialogue/texts.h"
 
-// The input stream's block, which input_stream_test.cpp holds to the stream's own.
-inline constexpr std::size_t input_block_size = std::size_t{64} * 1024;
-
-// On Windows a Ctrl-Z ends the input; elsewhere it is a character no entry takes.
-#ifdef _WIN32
-inline constexpr bool a_ctrl_z_ends_the_input = true;
-#else
-inline constexpr bool a_ctrl_z_ends_the_input = false;
-#endif
+// The cases that cross blocks are placed by the input stream's own block.
+inline constexpr std::size_t input_block_size = console::input_stream::block_size;
 
 struct read_ahead_case {
     const char* name;
@@ -34,7 +29,8 @@ struct read_ahead_case {
     }
 };
 
-// A Ctrl-Z is left in the file with all that follows it, whether it ended the input or not.
+// A Ctrl-Z, which ends the input on Windows and elsewhere is a character no entry takes, is
+// left in the file with all that follows it.
 inline const read_ahead_case read_ahead_cases[] = {
     {"the_rest_of_the_frags_line", "20\n30 rest\nmore\n", " rest\nmore\n"},
     {"the_rest_after_typed_line_ends", "20\r\n30\r\nmore\r\n", "\r\nmore\r\n"},
@@ -46,7 +42,7 @@ inline const read_ahead_case read_ahead_cases[] = {
     {"nothing_at_the_end_of_the_file", "20 30", ""},
     {"a_ctrl_z_after_the_frags_and_the_rest", "20\r\n30\x1a rest\r\n", "\x1a rest\r\n"},
     {"a_ctrl_z_before_the_frags_and_the_rest", "20\r\n\x1a\r\n30\r\n", "\x1a\r\n30\r\n",
-     a_ctrl_z_ends_the_input ? dialogue_texts::no_frags : std::string_view{}},
+     system_calls::ctrl_z_ends_input ? dialogue_texts::no_frags : std::string_view{}},
     {"a_ctrl_z_in_the_second_block", std::string(input_block_size - 3, ' ') + "20 30\x1a tail",
      "\x1a tail"},
     {"a_ctrl_z_read_ahead_in_the_second_block",
