@@ -1,16 +1,15 @@
 // The whole dialogue, run in-process on the fuzzer's bytes as its standard input, its
 // output checked against the two values its entries read.
 //
-// This file gives the dialogue its console in place of standard_streams.cpp: the same two
-// streams, made afresh for every input over temporary files, and an error report that is
-// recorded instead of written to the fuzzer's own standard error.
+// The first byte chooses where the input ends: with its lowest bit set, at the first Ctrl-Z,
+// as on Windows. The rest is the input. The dialogue runs over streams on temporary files,
+// made afresh for each input, as main makes them over the standard descriptors.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,21 +18,19 @@
 #include "console/number_entry.h"
 #include "console/output_stream.h"
 #include "console/platform/platform.h"
-#include "console/standard_streams.h"
+#include "dialogue/dialogue.h"
 #include "dialogue/texts.h"
 #include "scratch_file.h"
 
-// The program's main, compiled under this name.
-int run_dialogue();
-
 namespace {
 
-std::string reported;
+using console::entry_result;
+using console::platform::input_end;
 
 // All that the dialogue asks, which it shows whether it ends with a rate or not.
-const std::string questions =
-    std::string{dialogue_texts::banner} + std::string{dialogue_texts::separator} +
-    std::string{dialogue_texts::time_prompt} + std::string{dialogue_texts::frags_prompt};
+const std::string questions = std::string{dialogue::banner} + std::string{dialogue::separator} +
+                              std::string{dialogue::time_prompt} +
+                              std::string{dialogue::frags_prompt};
 
 void require(bool holds, const char* what, std::string_view shown) {
     if (!holds) {
@@ -44,35 +41,40 @@ void require(bool holds, const char* what, std::string_view shown) {
 }
 
 struct entries {
-    bool time_given;
+    entry_result time_read;
     std::int32_t time;
-    bool frags_given;
+    entry_result frags_read;
     std::int32_t frags;
 };
 
-// The two entries read from `input` by the same rules as the dialogue: whether each
-// assigned, and what.
-entries read_entries(const scratch_file& input, const scratch_file& quiet) {
+// The two entries read from `input` by the same rules as the dialogue: what each did, and
+// what it assigned.
+entries read_entries(const scratch_file& input, input_end end, const scratch_file& quiet) {
     input.rewind();
     console::output_stream tie{quiet.get()};
-    console::input_stream stream{input.get(), tie};
-    entries read{false, 0, false, 0};
-    read.time_given = console::read_number_entry(stream, read.time);
-    read.frags_given = console::read_number_entry(stream, read.frags);
+    console::input_stream stream{input.get(), tie, end};
+    entries read{entry_result::untouched, 0, entry_result::untouched, 0};
+    read.time_read = console::read_number_entry(stream, read.time);
+    read.frags_read = console::read_number_entry(stream, read.frags);
     return read;
 }
 
 // The one cause a dialogue without a rate tells, or nullopt when it has a rate. A read error
 // would come first, but a file in memory is always read.
 std::optional<std::string_view> reason_for_no_rate(entries read) {
-    if (!read.time_given) {
-        return dialogue_texts::no_time;
+    switch (read.time_read) {
+    case entry_result::untouched:
+        return dialogue::no_time;
+    case entry_result::no_digits:
+        return dialogue::time_not_a_number;
+    case entry_result::number:
+        break;
     }
     if (read.time == 0) {
-        return dialogue_texts::zero_time;
+        return dialogue::zero_time;
     }
-    if (!read.frags_given) {
-        return dialogue_texts::no_frags;
+    if (read.frags_read == entry_result::untouched) {
+        return dialogue::no_frags;
     }
     return std::nullopt;
 }
@@ -91,55 +93,47 @@ std::string rate_text(entries read) {
 
 }  // namespace
 
-namespace console {
-
-output_stream standard_output{-1};
-input_stream standard_input{-1, standard_output};
-
-void report_error(std::string_view message, int error) {
-    reported.append(message);
-    if (error != 0) {
-        reported.append(": ").append(platform::error_text(error));
-    }
-    reported.push_back('\n');
-}
-
-}  // namespace console
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) {
+        return -1;
+    }
     static const scratch_file input;
     static const scratch_file output;
+    static const scratch_file errors;
     static const scratch_file quiet;
 
-    input.fill({reinterpret_cast<const char*>(data), size});
+    const input_end end =
+        (data[0] & 1U) != 0 ? input_end::at_first_ctrl_z : input_end::at_source_end;
+    input.fill({reinterpret_cast<const char*>(data + 1), size - 1});
     output.fill({});
-    reported.clear();
-    std::destroy_at(&console::standard_input);
-    std::destroy_at(&console::standard_output);
-    std::construct_at(&console::standard_output, output.get());
-    std::construct_at(&console::standard_input, input.get(), console::standard_output);
+    errors.fill({});
 
-    const int status = run_dialogue();
-    // What the program does once main has returned.
-    console::standard_output.write_out();
+    int status = 0;
+    {
+        console::output_stream output_stream{output.get()};
+        console::output_stream error_stream{errors.get()};
+        console::input_stream input_stream{input.get(), output_stream, end};
+        status = dialogue::run(input_stream, output_stream, error_stream);
+        require(output_stream.flags() == console::stream_flags::none, "the output was refused",
+                output.contents());
+    }
     const std::string shown = output.contents();
+    const std::string told = errors.contents();
 
-    require(console::standard_output.flags() == console::stream_flags::none,
-            "the output was refused", shown);
     require(shown.starts_with(questions), "the questions are not as they must be", shown);
-    const entries read = read_entries(input, quiet);
+    const entries read = read_entries(input, end, quiet);
     if (const std::optional<std::string_view> reason = reason_for_no_rate(read)) {
         require(status == 1, "a dialogue without a rate did not end with status 1", shown);
         require(shown == questions, "a dialogue without a rate showed more than the questions",
                 shown);
-        require(reported == std::string{*reason} + "\n",
+        require(told == std::string{dialogue::message_prefix} + std::string{*reason} + "\n",
                 "a dialogue without a rate did not tell its one cause", shown);
         return 0;
     }
     require(status == 0, "a rate did not end with status 0", shown);
-    require(reported.empty(), "a rate came with an error report", shown);
-    require(shown.substr(questions.size()) ==
-                std::string{dialogue_texts::result_prefix} + rate_text(read),
-            "the result line does not show the rate of the values read", shown);
+    require(told.empty(), "a rate came with an error report", shown);
+    require(
+        shown.substr(questions.size()) == std::string{dialogue::result_prefix} + rate_text(read),
+        "the result line does not show the rate of the values read", shown);
     return 0;
 }

@@ -13,9 +13,12 @@
 
 class console_input {
 public:
-    explicit console_input(std::string_view contents)
+    // The input ends where the file does, or, with `end` saying so, at its first Ctrl-Z.
+    explicit console_input(
+        std::string_view contents,
+        console::platform::input_end end = console::platform::input_end::at_source_end)
         : file_{file_with(contents)},
-          in_{std::make_unique<console::input_stream>(file_.get(), tie_)} {}
+          in_{std::make_unique<console::input_stream>(file_.get(), tie_, end)} {}
 
     console::input_stream& in() { return *in_; }
     [[nodiscard]] int file() const { return file_.get(); }

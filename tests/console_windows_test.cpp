@@ -7,9 +7,6 @@
 
 #include <cerrno>
 #include <cstdint>
-
-#include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -17,20 +14,24 @@
 #include "console/input_stream.h"
 #include "console/number_entry.h"
 #include "console/output_stream.h"
+#include "console/platform/platform.h"
 #include "console/platform/system_calls.h"
 #include "console_input.h"
 #include "descriptors.h"
+#include "output_refusals.h"
 
 namespace {
 
+using console::entry_result;
 using console::input_stream;
 using console::read_number_entry;
 using console::stream_flags;
+namespace platform = console::platform;
 
 TEST(input_read_as_bytes, ctrl_z_ends_the_input_and_is_rewound_with_the_rest) {
-    console_input input{"\r\n20\x1a\r\n30\r\n"};
+    console_input input{"\r\n20\x1a\r\n30\r\n", platform::standard_input_end};
     std::int32_t time = 0;
-    EXPECT_TRUE(read_number_entry(input.in(), time));
+    EXPECT_EQ(read_number_entry(input.in(), time), entry_result::number);
     EXPECT_EQ(time, 20);
     EXPECT_EQ(input.in().flags(), stream_flags::at_end);
     EXPECT_EQ(input.unread(), "") << "nothing after the Ctrl-Z is ever delivered";
@@ -52,34 +53,28 @@ TEST(text_mode_output, a_line_feed_reaches_the_file_as_a_line_end) {
 
 // The write end of a named pipe whose server has let it go: the system then says the pipe
 // has no process at its other end, as Wine says of a POSIX pipe whose reader has gone.
-unique_fd disconnected_named_pipe() {
+int disconnected_named_pipe(unique_fd& keep) {
     const char* const name = "\\\\.\\pipe\\fph-test-disconnected";
     HANDLE server = CreateNamedPipeA(name, PIPE_ACCESS_INBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096,
                                      4096, 0, nullptr);
     HANDLE client = CreateFileA(name, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     DisconnectNamedPipe(server);
     CloseHandle(server);
-    return unique_fd{::_open_osfhandle(reinterpret_cast<std::intptr_t>(client), _O_WRONLY)};
+    keep = unique_fd{::_open_osfhandle(reinterpret_cast<std::intptr_t>(client), _O_WRONLY)};
+    return keep.get();
 }
 
-// An anonymous pipe with no reader is output_stream_refused.by_a_pipe_with_no_reader_...
-TEST(output_refused_by_a_pipe_whose_reader_has_gone, is_told_as_a_broken_pipe) {
-    const unique_fd sink = disconnected_named_pipe();
-    ASSERT_GE(sink.get(), 0);
-    console::output_stream out{sink.get()};
-    out.write("Frags : \n");
-    out.write_out();
-    EXPECT_EQ(out.flags(), stream_flags::failed);
-    EXPECT_EQ(out.error(), EPIPE);
-}
+INSTANTIATE_TEST_SUITE_P(windows, output_refused,
+                         testing::Values(refusing_sink{"named_pipe_whose_server_has_gone",
+                                                       disconnected_named_pipe, EPIPE}));
 
 // The C runtime counts a console as a character device, as it does the null device, which
 // stands in for a console here: a test under Wine has none.
 TEST(console_reads, a_character_device_is_read_a_few_kib_at_a_time_and_a_pipe_whole) {
     const unique_fd device{::_open("NUL", _O_RDONLY | _O_BINARY)};
     const pipe_ends pipe = make_pipe();
-    EXPECT_LE(system_calls::read_limit(device.get()), std::size_t{8} * 1024);
-    EXPECT_GE(system_calls::read_limit(pipe.read.get()), input_stream::block_size)
+    EXPECT_LE(platform::read_limit(device.get()), std::size_t{8} * 1024);
+    EXPECT_GE(platform::read_limit(pipe.read.get()), input_stream::block_size)
         << "a pipe is asked for the whole block";
 }
 

@@ -8,6 +8,10 @@
 #include <string_view>
 #include <utility>
 
+// Ends the test program at once, naming the call that failed and the system's error: for
+// set-up that a sound test machine never refuses, where no test could go on.
+[[noreturn]] void give_up(const char* what);
+
 void close_descriptor(int fd);
 
 class unique_fd {

@@ -8,14 +8,10 @@
 
 #include "descriptors.h"
 
-namespace {
-
-[[noreturn]] void give_up(const char* what) {
+void give_up(const char* what) {
     std::perror(what);
     std::abort();
 }
-
-}  // namespace
 
 void close_descriptor(int fd) { ::close(fd); }
 
@@ -37,9 +33,18 @@ unique_fd null_device() { return unique_fd{::open("/dev/null", O_RDWR | O_CLOEXE
 
 pipe_ends make_pipe() {
     int ends[2];
+#if FPH_TEST_HAS_PIPE2
     if (::pipe2(ends, O_CLOEXEC) != 0) {
         give_up("pipe2");
     }
+#else
+    // Each end is marked on its own; the tests make their pipes on one thread, so no program
+    // is started in between.
+    if (::pipe(ends) != 0 || ::fcntl(ends[0], F_SETFD, FD_CLOEXEC) != 0 ||
+        ::fcntl(ends[1], F_SETFD, FD_CLOEXEC) != 0) {
+        give_up("pipe");
+    }
+#endif
     return {unique_fd{ends[0]}, unique_fd{ends[1]}};
 }
 

@@ -10,16 +10,16 @@
 
 namespace {
 
-[[noreturn]] void give_up(const char* what) {
-    std::fprintf(stderr, "%s failed: system error %lu\n", what, GetLastError());
-    std::abort();
-}
-
 HANDLE handle_of(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }
 
 constexpr unsigned int chunk_size = 65536;
 
 }  // namespace
+
+void give_up(const char* what) {
+    std::fprintf(stderr, "%s failed: system error %lu\n", what, GetLastError());
+    std::abort();
+}
 
 void close_descriptor(int fd) { ::_close(fd); }
 

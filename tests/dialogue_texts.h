@@ -22,23 +22,25 @@ inline std::string on_console(std::string_view text) {
 
 // What fph shows before it waits for the time, and then before it waits for the frags.
 inline const std::string prompts_so_far =
-    on_console(std::string{dialogue_texts::banner} + std::string{dialogue_texts::separator} +
-               std::string{dialogue_texts::time_prompt});
-inline const std::string frags_prompt = on_console(dialogue_texts::frags_prompt);
+    on_console(std::string{dialogue::banner} + std::string{dialogue::separator} +
+               std::string{dialogue::time_prompt});
+inline const std::string frags_prompt = on_console(dialogue::frags_prompt);
 // All that a dialogue without a rate shows.
 inline const std::string every_prompt = prompts_so_far + frags_prompt;
 
 // A line fph tells on standard error.
 inline std::string error_line(std::string_view cause) {
-    return on_console("fph: " + std::string{cause} + "\n");
+    return on_console(std::string{dialogue::message_prefix} + std::string{cause} +
+                      std::string{dialogue::message_end});
 }
-inline const std::string no_time_message = error_line(dialogue_texts::no_time);
-inline const std::string zero_time_message = error_line(dialogue_texts::zero_time);
-inline const std::string no_frags_message = error_line(dialogue_texts::no_frags);
+inline const std::string no_time_message = error_line(dialogue::no_time);
+inline const std::string not_a_number_message = error_line(dialogue::time_not_a_number);
+inline const std::string zero_time_message = error_line(dialogue::zero_time);
+inline const std::string no_frags_message = error_line(dialogue::no_frags);
 
 // The result line alone, and all that a dialogue with that rate shows.
 inline std::string result_line(std::string_view rate) {
-    return std::string{dialogue_texts::result_prefix} + std::string{rate};
+    return std::string{dialogue::result_prefix} + std::string{rate};
 }
 inline std::string dialogue_with_rate(std::string_view rate) {
     return every_prompt + result_line(rate);

@@ -35,4 +35,4 @@ struct dialogue_case {
     }
 };
 
-class dialogue : public testing::TestWithParam<dialogue_case> {};
+class whole_dialogue : public testing::TestWithParam<dialogue_case> {};

@@ -168,6 +168,9 @@ INSTANTIATE_TEST_SUITE_P(end_to_end, dialogue_seen_write_by_write,
 unique_fd full_disk() { return unique_fd{::open("/dev/full", O_WRONLY | O_CLOEXEC)}; }
 
 TEST(refused_output_by_a_full_disk, is_told_with_status_1) {
+    if (full_disk().get() < 0) {
+        GTEST_SKIP() << "this system has no /dev/full";
+    }
     const std::string refused = "fph: write error: No space left on device\n";
     const struct {
         const char* input;  // null: standard input closed
@@ -176,6 +179,7 @@ TEST(refused_output_by_a_full_disk, is_told_with_status_1) {
         {"20\n30\n", refused},
         {"", no_time_message + refused},
         {"0\n30\n", zero_time_message + refused},
+        {"abc\n30\n", not_a_number_message + refused},
         {"20\n", no_frags_message + refused},
         {nullptr, "fph: read error: Bad file descriptor\n" + refused},
     };
@@ -262,7 +266,7 @@ unique_fd connection_reset_after(std::string_view sent) {
 // Whether the input fails at once or in the middle of the frags, the read error is the one
 // cause told, and no rate is shown: the numbers read may have been cut short.
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(posix_without_a_rate, dialogue, testing::Values(
+INSTANTIATE_TEST_SUITE_P(posix_without_a_rate, whole_dialogue, testing::Values(
     dialogue_case{"", every_prompt, "fph: read error: Is a directory\n", 1,
                   {"a_directory", a_directory}},
     dialogue_case{"20\n30", every_prompt, "fph: read error: Connection reset by peer\n", 1,
@@ -271,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(posix_without_a_rate, dialogue, testing::Values(
 
 // A Ctrl-Z is a character no entry takes: the frags read as 0, and nothing after it is read.
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(posix_with_a_rate, dialogue, testing::Values(
+INSTANTIATE_TEST_SUITE_P(posix_with_a_rate, whole_dialogue, testing::Values(
     dialogue_case{"20\n\x1a" "30\n", dialogue_with_rate("0"), "", 0}));
 // clang-format on
 
@@ -286,6 +290,9 @@ TEST(unread_input, reaches_the_next_command_of_a_shell) {
 
 TEST(long_input, a_gigabyte_of_blanks_before_the_numbers_keeps_memory_flat) {
     const fph_run small = run_fph({.input = run_input::piped("20 30\n")});
+    if (small.end.peak_kib < 0) {
+        GTEST_SKIP() << "this system does not count peak memory in KiB";
+    }
     const auto blanks_then_numbers = [](int fd) {
         const std::string blanks(1 << 20, ' ');
         for (int i = 0; i < 1024; ++i) {

@@ -27,7 +27,7 @@ run_input input_of(const dialogue_case& c, run_input (*from_text)(std::string_vi
     return run_input::descriptor(made.get());
 }
 
-TEST_P(dialogue, writes_exactly_these_bytes_and_ends_so) {
+TEST_P(whole_dialogue, writes_exactly_these_bytes_and_ends_so) {
     const dialogue_case& c = GetParam();
     unique_fd made;
     const fph_run run = run_fph({.input = input_of(c, run_input::piped, made)});
@@ -37,7 +37,7 @@ TEST_P(dialogue, writes_exactly_these_bytes_and_ends_so) {
 }
 
 // A message follows all that the dialogue showed before it, even the text still pending.
-TEST_P(dialogue, shows_its_output_then_its_message_on_one_pipe) {
+TEST_P(whole_dialogue, shows_its_output_then_its_message_on_one_pipe) {
     const dialogue_case& c = GetParam();
     unique_fd made;
     const fph_run run = run_fph(
@@ -49,7 +49,7 @@ TEST_P(dialogue, shows_its_output_then_its_message_on_one_pipe) {
 // The first row spells out every byte, so that a change to the program's texts shows here
 // even though the other rows are built from those texts.
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(with_a_rate, dialogue, testing::Values(
+INSTANTIATE_TEST_SUITE_P(with_a_rate, whole_dialogue, testing::Values(
     dialogue_case{"20\n30\n", on_console(
         "ZORVEK -- Vrennick\n"
         "Follow the simple on screen instructions to get your FPH\n"
@@ -62,6 +62,10 @@ INSTANTIATE_TEST_SUITE_P(with_a_rate, dialogue, testing::Values(
     dialogue_case{"\n\n  20\n\n\t30\n", dialogue_with_rate("60"), "", 0},
     dialogue_case{"20\nabc\n", dialogue_with_rate("0"), "", 0},
     dialogue_case{"20\n45abc\n", dialogue_with_rate("120"), "", 0},
+    // A character that is neither a digit nor whitespace ends the time, and is where the
+    // frags entry begins: it finds no digits, so 0 frags.
+    dialogue_case{"20\x02" "30\n", dialogue_with_rate("0"), "", 0},
+    dialogue_case{"20\xff" "30\n", dialogue_with_rate("0"), "", 0},
     dialogue_case{"020\n32\n", dialogue_with_rate("120"), "", 0},
     dialogue_case{"0x14\n0X1e\n", dialogue_with_rate("60"), "", 0},
     dialogue_case{"60\n59\n", dialogue_with_rate("0"), "", 0},
@@ -79,7 +83,7 @@ unique_fd null_input(std::string_view /*input*/) { return null_device(); }
 
 // Each ending without a rate. The first row of each cause spells out its message.
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(without_a_rate, dialogue, testing::Values(
+INSTANTIATE_TEST_SUITE_P(without_a_rate, whole_dialogue, testing::Values(
     // A read error is the one cause told, however the entries fared.
     dialogue_case{"", every_prompt, on_console("fph: read error: Bad file descriptor\n"), 1,
                   {"closed_input", closed_input}},
@@ -91,9 +95,16 @@ INSTANTIATE_TEST_SUITE_P(without_a_rate, dialogue, testing::Values(
     dialogue_case{"0\n5\n", every_prompt, on_console("fph: the time must not be 0 minutes\n"), 1},
     dialogue_case{"0\n30\n", every_prompt, zero_time_message, 1},
     dialogue_case{"00\n30\n", every_prompt, zero_time_message, 1},
+    dialogue_case{"-0\n30\n", every_prompt, zero_time_message, 1},
+    dialogue_case{"0x0\n30\n", every_prompt, zero_time_message, 1},
     dialogue_case{"08\n30\n", every_prompt, zero_time_message, 1},
-    dialogue_case{"abc\n30\n", every_prompt, zero_time_message, 1},
-    dialogue_case{"0x\n", every_prompt, zero_time_message, 1},
+    // The time holds no digits.
+    dialogue_case{"abc\n30\n", every_prompt, on_console("fph: the time is not a number\n"), 1},
+    dialogue_case{"q\n", every_prompt, not_a_number_message, 1},
+    dialogue_case{"-\n30\n", every_prompt, not_a_number_message, 1},
+    dialogue_case{"+", every_prompt, not_a_number_message, 1},
+    dialogue_case{"0x\n", every_prompt, not_a_number_message, 1},
+    dialogue_case{"- 5\n30\n", every_prompt, not_a_number_message, 1},
     // The input ends before the frags: a time of 1 would show a rate of 0 for them.
     dialogue_case{"20\n", every_prompt, on_console("fph: the input ended before the frags\n"), 1},
     dialogue_case{"20", every_prompt, no_frags_message, 1},

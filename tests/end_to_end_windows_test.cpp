@@ -3,6 +3,7 @@
 #include <io.h>
 #include <windows.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -82,27 +83,35 @@ protected:
     process child = nullptr;
 };
 
-TEST_F(dialogue_typed_at_the_console, shows_each_prompt_before_it_waits_for_the_answer) {
+// How a typed line ends: as a console ends it, or with a lone "\r", as some scripts and
+// serial terminals do.
+struct line_end {
+    const char* name;
+    std::string_view keys;
+
+    friend std::ostream& operator<<(std::ostream& os, const line_end& end) {
+        return os << end.name;
+    }
+};
+
+class dialogue_typed_line_by_line : public dialogue_typed_at_the_console,
+                                    public testing::WithParamInterface<line_end> {};
+
+TEST_P(dialogue_typed_line_by_line, shows_each_prompt_before_it_waits_for_the_answer) {
+    const std::string_view line_end = GetParam().keys;
     EXPECT_EQ(next_shown(prompts_so_far.size()), prompts_so_far);
     EXPECT_TRUE(waits_for_keys());
-    type("20\r\n");
+    type("20" + std::string{line_end});
     EXPECT_EQ(next_shown(frags_prompt.size()), frags_prompt);
     EXPECT_TRUE(waits_for_keys());
-    type("30\r\n");
+    type("30" + std::string{line_end});
     EXPECT_EQ(status_at_its_end(), 0);
     EXPECT_EQ(drain(screen.get()), result_line("60"));
 }
 
-// Some scripts and serial terminals end a line with a lone "\r".
-TEST_F(dialogue_typed_at_the_console, a_line_ended_by_a_lone_carriage_return_is_answered_at_once) {
-    EXPECT_EQ(next_shown(prompts_so_far.size()), prompts_so_far);
-    type("20\r");
-    EXPECT_EQ(next_shown(frags_prompt.size()), frags_prompt);
-    EXPECT_TRUE(waits_for_keys());
-    type("30\r");
-    EXPECT_EQ(status_at_its_end(), 0);
-    EXPECT_EQ(drain(screen.get()), result_line("60"));
-}
+INSTANTIATE_TEST_SUITE_P(end_to_end, dialogue_typed_line_by_line,
+                         testing::Values(line_end{"crlf", "\r\n"},
+                                         line_end{"lone_carriage_return", "\r"}));
 
 // The input then ends before the frags, and so the dialogue ends without a rate.
 TEST_F(dialogue_typed_at_the_console, ctrl_z_ends_the_input_while_the_keyboard_stays_open) {
@@ -115,7 +124,7 @@ TEST_F(dialogue_typed_at_the_console, ctrl_z_ends_the_input_while_the_keyboard_s
 // A Ctrl-Z ends the input: nothing after it is read, and an entry it comes before finds the
 // input ended.
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(windows_without_a_rate, dialogue, testing::Values(
+INSTANTIATE_TEST_SUITE_P(windows_without_a_rate, whole_dialogue, testing::Values(
     dialogue_case{"\x1a" "20\n30\n", every_prompt, no_time_message, 1},
     dialogue_case{"20\n\x1a" "30\n", every_prompt, no_frags_message, 1}));
 // clang-format on

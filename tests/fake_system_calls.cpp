@@ -5,7 +5,7 @@
 
 #include "console/platform/system_calls.h"
 
-namespace system_calls {
+namespace console::platform {
 
 namespace {
 
@@ -22,7 +22,7 @@ int next_wait(const char* call) {
 
 }  // namespace
 
-std::ptrdiff_t read(int /*descriptor*/, char* into, std::size_t capacity) {
+std::ptrdiff_t read(descriptor /*source*/, char* into, std::size_t capacity) {
     fake_system_calls::calls.emplace_back("read");
     fake_system_calls::read_requests.push_back(capacity);
     auto& reads = fake_system_calls::reads;
@@ -39,7 +39,7 @@ std::ptrdiff_t read(int /*descriptor*/, char* into, std::size_t capacity) {
     return static_cast<std::ptrdiff_t>(count);
 }
 
-std::ptrdiff_t write(int /*descriptor*/, const char* data, std::size_t size) {
+std::ptrdiff_t write(descriptor /*sink*/, const char* data, std::size_t size) {
     fake_system_calls::calls.emplace_back("write");
     fake_system_calls::offered.emplace_back(data, size);
     auto& writes = fake_system_calls::writes;
@@ -54,17 +54,15 @@ std::ptrdiff_t write(int /*descriptor*/, const char* data, std::size_t size) {
     return taken;
 }
 
-int wait_until_readable(int /*descriptor*/) { return next_wait("wait to read"); }
+int wait_until_readable(descriptor /*source*/) { return next_wait("wait to read"); }
 
-int wait_until_writable(int /*descriptor*/) { return next_wait("wait to write"); }
+int wait_until_writable(descriptor /*sink*/) { return next_wait("wait to write"); }
 
-std::int64_t seek_relative(int /*descriptor*/, std::int64_t offset) {
+std::int64_t seek_relative(descriptor /*file*/, std::int64_t offset) {
     fake_system_calls::seeks.push_back(offset);
     return 0;
 }
 
-std::size_t read_limit(int /*descriptor*/) { return fake_system_calls::read_limit; }
+std::size_t read_limit(descriptor /*source*/) { return fake_system_calls::read_limit; }
 
-void set_up_console() {}
-
-}  // namespace system_calls
+}  // namespace console::platform

@@ -20,8 +20,8 @@ using process = pid_t;
 struct run_end {
     int exit_status = -1;  // -1 when a signal ended it
     int signal = 0;
-    // Measured on POSIX systems only: the peak of its resident memory, and the processor time
-    // it used, user and system together.
+    // Measured on POSIX systems only: the peak of its resident memory, -1 where the system
+    // does not count it in KiB, and the processor time it used, user and system together.
     long peak_kib = 0;
     double cpu_seconds = 0;
 };

@@ -12,11 +12,6 @@ extern char** environ;
 
 namespace {
 
-[[noreturn]] void give_up(const char* what) {
-    std::perror(what);
-    std::abort();
-}
-
 void place(posix_spawn_file_actions_t& actions, int fd, int target) {
     if (fd < 0) {
         posix_spawn_file_actions_addclose(&actions, target);
@@ -74,7 +69,11 @@ run_end wait_for(process child) {
         give_up("wait4");
     }
     run_end end;
+#if FPH_TEST_PEAK_MEMORY_IN_KIB
     end.peak_kib = usage.ru_maxrss;
+#else
+    end.peak_kib = -1;
+#endif
     end.cpu_seconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     if (WIFEXITED(status)) {
         end.exit_status = WEXITSTATUS(status);

@@ -8,11 +8,6 @@
 
 namespace {
 
-[[noreturn]] void give_up(const char* what) {
-    std::fprintf(stderr, "%s failed: system error %lu\n", what, GetLastError());
-    std::abort();
-}
-
 // A handle the child inherits for `fd`, or none for -1: the child's C runtime then finds
 // that standard descriptor closed.
 HANDLE inheritable(int fd) {

@@ -7,6 +7,8 @@
 
 namespace {
 
+using dialogue::frags_per_hour;
+
 constexpr std::int32_t max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t min = std::numeric_limits<std::int32_t>::min();
 

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,12 @@
 
 namespace {
 
+using console::entry_result;
 using console::input_stream;
 using console::output_stream;
 using console::read_number_entry;
 using console::stream_flags;
+using console::platform::input_end;
 
 constexpr std::size_t block_size = input_stream::block_size;
 
@@ -39,7 +42,7 @@ TEST(input_stream_on_file, a_failed_entry_puts_back_characters_from_the_block_be
     // The block ends after "0", so "x" and "g" come in the next read.
     console_input input{std::string(block_size - 1, ' ') + "0xg rest"};
     std::int32_t value = 99;
-    EXPECT_TRUE(read_number_entry(input.in(), value));
+    EXPECT_EQ(read_number_entry(input.in(), value), entry_result::no_digits);
     EXPECT_EQ(value, 0);
     EXPECT_EQ(input.in().flags(), stream_flags::failed);
     EXPECT_EQ(input.unread(), "0xg rest");
@@ -48,7 +51,7 @@ TEST(input_stream_on_file, a_failed_entry_puts_back_characters_from_the_block_be
 TEST(input_stream_on_file, an_entry_runs_on_across_blocks) {
     console_input input{std::string(block_size - 2, '\n') + "12345\n"};
     std::int32_t value = 0;
-    EXPECT_TRUE(read_number_entry(input.in(), value));
+    EXPECT_EQ(read_number_entry(input.in(), value), entry_result::number);
     EXPECT_EQ(value, 12345);
     EXPECT_EQ(input.unread(), "\n");
 }
@@ -60,35 +63,40 @@ TEST(input_stream_on_file, whitespace_of_every_kind_is_skipped_in_long_runs) {
     }
     console_input input{padding + "-7 "};
     std::int32_t value = 0;
-    EXPECT_TRUE(read_number_entry(input.in(), value));
+    EXPECT_EQ(read_number_entry(input.in(), value), entry_result::number);
     EXPECT_EQ(value, -7);
     EXPECT_EQ(input.unread(), " ");
 }
 
-class rewind_read_ahead : public testing::TestWithParam<read_ahead_case> {};
+// Whether a Ctrl-Z ends the input or not, the same is left for the next reader.
+class rewind_read_ahead : public testing::TestWithParam<std::tuple<read_ahead_case, input_end>> {};
 
 TEST_P(rewind_read_ahead, returns_exactly_what_was_read_ahead_to_the_file) {
-    console_input input{GetParam().input};
+    const auto& [c, end] = GetParam();
+    console_input input{c.input, end};
     std::int32_t time = 0;
     std::int32_t frags = 0;
     static_cast<void>(read_number_entry(input.in(), time));
     static_cast<void>(read_number_entry(input.in(), frags));
     input.in().rewind_read_ahead();
-    EXPECT_EQ(drain(input.file()), GetParam().left_for_the_next_reader);
+    EXPECT_EQ(drain(input.file()), c.left_for_the_next_reader);
 }
 
-INSTANTIATE_TEST_SUITE_P(input_stream, rewind_read_ahead, testing::ValuesIn(read_ahead_cases));
+INSTANTIATE_TEST_SUITE_P(input_stream, rewind_read_ahead,
+                         testing::Combine(testing::ValuesIn(read_ahead_cases),
+                                          testing::Values(input_end::at_source_end,
+                                                          input_end::at_first_ctrl_z)));
 
 TEST(input_stream_on_pipe, an_entry_first_writes_out_the_tied_output) {
     pipe_ends output = drainable_pipe();
     output_stream tie{output.write.get()};
     const unique_fd input = file_with("20\n");
-    input_stream in{input.get(), tie};
+    input_stream in{input.get(), tie, input_end::at_source_end};
 
     tie.write("Time :\n");
     EXPECT_EQ(drain(output.read.get()), "");
     std::int32_t time = 0;
-    EXPECT_TRUE(read_number_entry(in, time));
+    EXPECT_EQ(read_number_entry(in, time), entry_result::number);
     EXPECT_EQ(drain(output.read.get()), "Time :\n");
     EXPECT_EQ(time, 20);
 }
@@ -96,9 +104,9 @@ TEST(input_stream_on_pipe, an_entry_first_writes_out_the_tied_output) {
 TEST(input_stream_refused, a_failed_read_sets_bad_and_ends_the_input) {
     const unique_fd null_sink = null_device();
     output_stream tie{null_sink.get()};
-    input_stream in{closed_descriptor(), tie};
+    input_stream in{closed_descriptor(), tie, input_end::at_source_end};
     std::int32_t value = 5;
-    EXPECT_FALSE(read_number_entry(in, value));
+    EXPECT_EQ(read_number_entry(in, value), entry_result::untouched);
     EXPECT_EQ(value, 5);
     EXPECT_EQ(in.flags(), stream_flags::at_end | stream_flags::failed | stream_flags::bad);
     EXPECT_EQ(in.error(), EBADF);

@@ -17,6 +17,7 @@
 namespace {
 
 using namespace std::string_view_literals;
+using console::entry_result;
 using console::input_stream;
 using console::output_stream;
 using console::read_number_entry;
@@ -36,6 +37,14 @@ struct entry_case {
     stream_flags flags;
     std::string_view left;  // what stays in the input for the next entry
 
+    // An entry that assigns and fails is one without digits.
+    [[nodiscard]] entry_result result() const {
+        if (!assigned) {
+            return entry_result::untouched;
+        }
+        return has(flags, failed) ? entry_result::no_digits : entry_result::number;
+    }
+
     friend std::ostream& operator<<(std::ostream& out, const entry_case& c) {
         return out << testing::PrintToString(std::string{c.input});
     }
@@ -47,7 +56,7 @@ TEST_P(one_entry, assigns_sets_flags_and_leaves_the_rest) {
     const entry_case& c = GetParam();
     console_input input{c.input};
     std::int32_t variable = untouched_mark;
-    EXPECT_EQ(read_number_entry(input.in(), variable), c.assigned.has_value());
+    EXPECT_EQ(read_number_entry(input.in(), variable), c.result());
     EXPECT_EQ(variable, c.assigned.value_or(untouched_mark));
     EXPECT_EQ(input.in().flags(), c.flags);
     EXPECT_EQ(input.unread(), c.left);
@@ -62,11 +71,22 @@ INSTANTIATE_TEST_SUITE_P(whitespace_and_sign, one_entry, testing::Values(
     entry_case{"9", 9, at_end, ""},
     entry_case{"12abc", 12, none, "abc"},
     entry_case{"45;", 45, none, ";"},
+    // Characters that no digit test takes and that are not the end of the input either.
+    entry_case{"12\x02 5", 12, none, "\x02 5"},
+    entry_case{"12\xff" " 5", 12, none, "\xff" " 5"},
+    entry_case{"12\x1a" "5", 12, none, "\x1a" "5"},
+    entry_case{"12\0" "5"sv, 12, none, "\0" "5"sv},
     // Just outside the whitespace, which is ' ' and '\t' to '\r': no entry skips these.
     entry_case{"\b" "5", 0, failed, "\b" "5"},
     entry_case{"\x0e" "5", 0, failed, "\x0e" "5"},
     entry_case{"\x1f" "5", 0, failed, "\x1f" "5"},
-    entry_case{"!5", 0, failed, "!5"}));
+    entry_case{"!5", 0, failed, "!5"},
+    // Eight characters at a time are skipped when all are blanks; one that is not, even a
+    // bit away from a blank, stops the skip wherever it stands among the eight.
+    entry_case{"!       5", 0, failed, "!       5"},
+    entry_case{"\x1f" "       5", 0, failed, "\x1f" "       5"},
+    entry_case{"       !5", 0, failed, "!5"},
+    entry_case{"        \x1f" "       5", 0, failed, "\x1f" "       5"}));
 // clang-format on
 
 // clang-format off
@@ -160,8 +180,8 @@ TEST(entries_in_turn, the_rest_of_one_entry_is_where_the_next_begins) {
         console_input input{c.input};
         std::int32_t first = untouched_mark;
         std::int32_t second = untouched_mark;
-        EXPECT_TRUE(read_number_entry(input.in(), first));
-        EXPECT_TRUE(read_number_entry(input.in(), second));
+        EXPECT_NE(read_number_entry(input.in(), first), entry_result::untouched);
+        EXPECT_NE(read_number_entry(input.in(), second), entry_result::untouched);
         EXPECT_EQ(first, c.first);
         EXPECT_EQ(second, c.second);
     }
@@ -173,7 +193,7 @@ TEST(entries_in_turn, once_flagged_an_entry_reads_nothing_assigns_nothing_writes
         pipe_ends output = drainable_pipe();
         output_stream tie{output.write.get()};
         const unique_fd file = file_with(input);
-        input_stream in{file.get(), tie};
+        input_stream in{file.get(), tie, console::platform::input_end::at_source_end};
         std::int32_t first = untouched_mark;
         static_cast<void>(read_number_entry(in, first));
         const stream_flags flags = in.flags();
@@ -181,7 +201,7 @@ TEST(entries_in_turn, once_flagged_an_entry_reads_nothing_assigns_nothing_writes
 
         tie.write("Frags : \n");
         std::int32_t second = untouched_mark;
-        EXPECT_FALSE(read_number_entry(in, second));
+        EXPECT_EQ(read_number_entry(in, second), entry_result::untouched);
         EXPECT_EQ(second, untouched_mark);
         EXPECT_EQ(in.flags(), flags | failed) << "flags only accumulate";
         EXPECT_EQ(drain(output.read.get()), "") << "a flagged entry does not write out";

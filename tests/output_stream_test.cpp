@@ -4,12 +4,15 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "console/platform/platform.h"
 #include "descriptors.h"
+#include "lettered_text.h"
+#include "output_refusals.h"
 
 namespace {
 
@@ -62,10 +65,7 @@ TEST_F(output_stream_on_pipe, a_full_buffer_goes_out_only_when_another_character
 }
 
 TEST_F(output_stream_on_pipe, a_long_text_goes_out_one_full_buffer_at_a_time_in_order) {
-    std::string text;
-    for (std::size_t i = 0; i < 2 * capacity + 100; ++i) {
-        text += static_cast<char>('a' + i % 26);
-    }
+    const std::string text = lettered_text(2 * capacity + 100);
     out.write(text);
     EXPECT_EQ(visible(), text.substr(0, 2 * capacity));
     out.write_out();
@@ -98,23 +98,49 @@ TEST_F(output_stream_on_pipe, integers_have_a_minus_sign_and_digits_only) {
     }
 }
 
-TEST(output_stream_refused, by_a_pipe_with_no_reader_is_an_error_not_a_signal) {
-    platform::set_up_console();
-    pipe_ends pipe = make_pipe();
-    pipe.read.reset();
-    output_stream out{pipe.write.get()};
-    out.write("Frags : \n");
-    out.write_out();
-    EXPECT_EQ(out.flags(), stream_flags::failed);
-    EXPECT_EQ(out.error(), EPIPE);
+// A refusal while writing out sets `failed`, one while writing a full buffer `failed` and
+// `bad`; either way the error is kept, and every later write is skipped.
+TEST_P(output_refused, sets_its_flags_keeps_its_error_and_skips_every_later_write) {
+    // A pipe with no reader would end the process with a signal, as it would fph.
+    console::platform::set_up_console();
+    const struct {
+        const char* moment;
+        std::string text;
+        stream_flags flags;
+    } moments[] = {
+        {"while writing out", "Frags : \n", stream_flags::failed},
+        {"while writing", std::string(capacity + 1, 'x'), stream_flags::failed | stream_flags::bad},
+    };
+    for (const auto& moment : moments) {
+        SCOPED_TRACE(moment.moment);
+        unique_fd kept;
+        const int sink = GetParam().make(kept);
+        if (sink < 0) {
+            GTEST_SKIP() << GetParam().name << " cannot be made on this system";
+        }
+        output_stream out{sink};
+        out.write(moment.text);
+        out.write_out();
+        EXPECT_EQ(out.flags(), moment.flags);
+        EXPECT_EQ(out.error(), GetParam().error);
+
+        // Not skipped, this would fill the buffer and be refused again, now with `bad`.
+        out.write(std::string(capacity + 1, 'x'));
+        out.write_out();
+        EXPECT_EQ(out.flags(), moment.flags);
+    }
 }
 
-TEST(output_stream_refused, by_a_closed_descriptor) {
-    output_stream out{closed_descriptor()};
-    out.write("Frags : \n");
-    out.write_out();
-    EXPECT_EQ(out.flags(), stream_flags::failed);
-    EXPECT_EQ(out.error(), EBADF);
+int pipe_with_no_reader(unique_fd& keep) {
+    keep = std::move(make_pipe().write);
+    return keep.get();
 }
+
+int closed(unique_fd& /*keep*/) { return closed_descriptor(); }
+
+INSTANTIATE_TEST_SUITE_P(output_stream, output_refused,
+                         testing::Values(refusing_sink{"pipe_with_no_reader", pipe_with_no_reader,
+                                                       EPIPE},
+                                         refusing_sink{"closed_descriptor", closed, EBADF}));
 
 }  // namespace

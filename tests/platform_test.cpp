@@ -14,11 +14,15 @@
 #include "console/output_stream.h"
 #include "console/platform/system_calls.h"
 #include "fake_system_calls.h"
+#include "lettered_text.h"
 
 namespace {
 
+using console::entry_result;
 using console::stream_flags;
+namespace platform = console::platform;
 namespace fake = fake_system_calls;
+using platform::input_end;
 
 class platform_over_scripted_calls : public testing::Test {
 protected:
@@ -102,10 +106,7 @@ TEST_F(platform_over_scripted_calls, a_wait_that_fails_names_its_own_error) {
 TEST_F(platform_over_scripted_calls,
        a_short_write_of_a_full_buffer_still_delivers_it_whole_and_in_order) {
     console::output_stream out{platform::standard_output_descriptor};
-    std::string text;
-    for (std::size_t i = 0; i < console::output_stream::capacity + 40; ++i) {
-        text += static_cast<char>('a' + i % 26);
-    }
+    const std::string text = lettered_text(console::output_stream::capacity + 40);
     fake::writes = {100, -EINTR, 7};
     out.write(text);
     out.write_out();
@@ -116,10 +117,7 @@ TEST_F(platform_over_scripted_calls,
 // A refused text must not be offered again, or the part that went out before the refusal
 // would show twice.
 TEST_F(platform_over_scripted_calls, text_once_refused_is_never_offered_again) {
-    std::string full_and_more;
-    for (std::size_t i = 0; i < console::output_stream::capacity + 8; ++i) {
-        full_and_more += static_cast<char>('a' + i % 26);
-    }
+    const std::string full_and_more = lettered_text(console::output_stream::capacity + 8);
     const std::string full = full_and_more.substr(0, console::output_stream::capacity);
     const struct {
         const char* name;
@@ -151,10 +149,10 @@ TEST_F(platform_over_scripted_calls, text_once_refused_is_never_offered_again) {
 TEST_F(platform_over_scripted_calls,
        an_entry_goes_on_into_the_next_block_after_an_interruption_or_a_wait) {
     console::output_stream tie{platform::standard_output_descriptor};
-    console::input_stream in{platform::standard_input_descriptor, tie};
+    console::input_stream in{platform::standard_input_descriptor, tie, input_end::at_source_end};
     fake::reads = {{" 1"}, {"", -EINTR}, {"2"}, {"", -EAGAIN}, {"3\n"}};
     std::int32_t value = 0;
-    EXPECT_TRUE(console::read_number_entry(in, value));
+    EXPECT_EQ(console::read_number_entry(in, value), entry_result::number);
     EXPECT_EQ(value, 123);
     EXPECT_EQ(in.flags(), stream_flags::none);
 }
@@ -167,33 +165,41 @@ TEST_F(platform_over_scripted_calls, seek_back_moves_back_only_when_something_wa
 
 TEST_F(platform_over_scripted_calls, rewinding_after_an_entry_across_blocks_returns_its_end) {
     console::output_stream tie{platform::standard_output_descriptor};
-    console::input_stream in{platform::standard_input_descriptor, tie};
+    console::input_stream in{platform::standard_input_descriptor, tie, input_end::at_source_end};
     fake::reads = {{" 1"}, {"2"}, {"3\n"}};
     std::int32_t value = 0;
-    EXPECT_TRUE(console::read_number_entry(in, value));
+    EXPECT_EQ(console::read_number_entry(in, value), entry_result::number);
     in.rewind_read_ahead();
     EXPECT_EQ(fake::seeks, std::vector<std::int64_t>{-1});
 }
 
-// On Windows the first Ctrl-Z ends the input, as the C runtime's text mode ended it there;
-// elsewhere it is a character like any other.
-constexpr bool ctrl_z_ends_input = system_calls::ctrl_z_ends_input;
-
-TEST_F(platform_over_scripted_calls, a_read_is_split_where_a_ctrl_z_ends_the_input) {
-    fake::reads = {{"20\r\n30\x1a rest"}};
-    char block[32];
-    const platform::read_result got =
-        platform::read_some(platform::standard_input_descriptor, block, 32);
-    EXPECT_EQ(got.error, 0);
-    EXPECT_EQ(std::string(block, got.count), ctrl_z_ends_input ? "20\r\n30" : "20\r\n30\x1a rest");
-    EXPECT_EQ(got.past_end, ctrl_z_ends_input ? 6U : 0U) << "the Ctrl-Z and the five after it";
+// Where a Ctrl-Z ends the input, as on Windows, the stream delivers only what comes before
+// it; elsewhere it is a character like any other.
+TEST_F(platform_over_scripted_calls, a_stream_delivers_up_to_the_ctrl_z_that_ends_its_input) {
+    const struct {
+        input_end end;
+        std::string delivered;
+    } cases[] = {
+        {input_end::at_first_ctrl_z, "20\r\n30"},
+        {input_end::at_source_end, "20\r\n30\x1a rest"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.delivered);
+        fake::reset();
+        fake::reads = {{"20\r\n30\x1a rest"}};
+        console::output_stream tie{platform::standard_output_descriptor};
+        console::input_stream in{platform::standard_input_descriptor, tie, c.end};
+        std::string delivered;
+        for (int next = in.peek(); next != console::input_stream::end_of_input; next = in.peek()) {
+            delivered += static_cast<char>(next);
+            in.take();
+        }
+        EXPECT_EQ(delivered, c.delivered);
+    }
 }
 
 // The stream keeps the end it met: nothing after it is read, and moving back covers it.
 TEST_F(platform_over_scripted_calls, a_ctrl_z_ends_the_stream_for_good_and_is_rewound) {
-    if (!ctrl_z_ends_input) {
-        GTEST_SKIP() << "a Ctrl-Z ends the input on Windows only";
-    }
     const struct {
         const char* name;
         std::deque<fake::read_answer> reads;
@@ -211,11 +217,12 @@ TEST_F(platform_over_scripted_calls, a_ctrl_z_ends_the_stream_for_good_and_is_re
         fake::reset();
         fake::reads = c.reads;
         console::output_stream tie{platform::standard_output_descriptor};
-        console::input_stream in{platform::standard_input_descriptor, tie};
+        console::input_stream in{platform::standard_input_descriptor, tie,
+                                 input_end::at_first_ctrl_z};
         std::int32_t time = 0;
         std::int32_t frags = 0;
-        EXPECT_TRUE(console::read_number_entry(in, time));
-        EXPECT_TRUE(console::read_number_entry(in, frags));
+        EXPECT_EQ(console::read_number_entry(in, time), entry_result::number);
+        EXPECT_EQ(console::read_number_entry(in, frags), entry_result::number);
         EXPECT_EQ(frags, c.frags);
         in.rewind_read_ahead();
         EXPECT_EQ(fake::seeks, std::vector<std::int64_t>{c.seek});

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "console/input_stream.h"
-#include "console/platform/system_calls.h"
+#include "console/platform/platform.h"
 #include "dialogue/texts.h"
 
 // The cases that cross blocks are placed by the input stream's own block.
@@ -29,8 +29,8 @@ struct read_ahead_case {
     }
 };
 
-// A Ctrl-Z, which ends the input on Windows and elsewhere is a character no entry takes, is
-// left in the file with all that follows it.
+// A Ctrl-Z, which ends the input where the platform's rule says so and elsewhere is a
+// character no entry takes, is left in the file with all that follows it either way.
 inline const read_ahead_case read_ahead_cases[] = {
     {"the_rest_of_the_frags_line", "20\n30 rest\nmore\n", " rest\nmore\n"},
     {"the_rest_after_typed_line_ends", "20\r\n30\r\nmore\r\n", "\r\nmore\r\n"},
@@ -38,11 +38,13 @@ inline const read_ahead_case read_ahead_cases[] = {
     {"the_rest_of_a_number_past_fifteen_characters", "20 123456789012345678\n", "678\n"},
     {"from_the_second_block", std::string(input_block_size + 5, ' ') + "20 30 tail", " tail"},
     {"an_entry_without_digits_across_blocks", std::string(input_block_size - 1, ' ') + "0xg", "0xg",
-     dialogue_texts::zero_time},
+     dialogue::time_not_a_number},
     {"nothing_at_the_end_of_the_file", "20 30", ""},
     {"a_ctrl_z_after_the_frags_and_the_rest", "20\r\n30\x1a rest\r\n", "\x1a rest\r\n"},
     {"a_ctrl_z_before_the_frags_and_the_rest", "20\r\n\x1a\r\n30\r\n", "\x1a\r\n30\r\n",
-     system_calls::ctrl_z_ends_input ? dialogue_texts::no_frags : std::string_view{}},
+     console::platform::standard_input_end == console::platform::input_end::at_first_ctrl_z
+         ? dialogue::no_frags
+         : std::string_view{}},
     {"a_ctrl_z_in_the_second_block", std::string(input_block_size - 3, ' ') + "20 30\x1a tail",
      "\x1a tail"},
     {"a_ctrl_z_read_ahead_in_the_second_block",

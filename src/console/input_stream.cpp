@@ -34,8 +34,8 @@ const char* skip_whitespace_in(const char* next, const char* const end) {
 
 }  // namespace
 
-input_stream::input_stream(platform::descriptor source, output_stream& tie)
-    : source_{source}, tie_{tie} {}
+input_stream::input_stream(platform::descriptor source, output_stream& tie, platform::input_end end)
+    : source_{source}, tie_{tie}, input_end_{end} {}
 
 bool input_stream::skip_whitespace() {
     for (;;) {
@@ -74,12 +74,25 @@ bool input_stream::refill() {
         flags_ |= stream_flags::bad;
         return false;
     }
-    end_ += got.count;
-    if (got.past_end != 0) {
-        ended_for_good_ = true;
-        read_past_end_ = got.past_end;
+    end_ += count_before_input_end(got.count);
+    return end_ != put_back_reserve;
+}
+
+// How many of the `count` characters just read are input: those before the first Ctrl-Z,
+// where that ends the input, and then the input has ended for good.
+std::size_t input_stream::count_before_input_end(std::size_t count) {
+    if (input_end_ != platform::input_end::at_first_ctrl_z) {
+        return count;
     }
-    return got.count != 0;
+    const char* const block = buffer_ + put_back_reserve;
+    const void* const ctrl_z = std::memchr(block, '\x1a', count);
+    if (ctrl_z == nullptr) {
+        return count;
+    }
+    const auto input = static_cast<std::size_t>(static_cast<const char*>(ctrl_z) - block);
+    ended_for_good_ = true;
+    read_past_end_ = count - input;
+    return input;
 }
 
 }  // namespace console

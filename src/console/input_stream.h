@@ -13,7 +13,7 @@ namespace console {
 // looked at ahead, with room to put back what a number entry took. Its flags record
 // trouble; they accumulate, and only putting a character back clears one (at_end). It also
 // keeps all that it knows of its source: where it stands in what was read, and whether the
-// input has ended for good, at a Ctrl-Z on Windows, with how much was read past that end.
+// input has ended for good, at a Ctrl-Z where that ends it, with how much was read past it.
 class input_stream {
 public:
     static constexpr int end_of_input = -1;
@@ -26,7 +26,9 @@ public:
 
     // Not constexpr, on purpose: a stream that is a static object is then set up as the
     // program starts, and its block stays out of the executable file as zero-filled memory.
-    input_stream(platform::descriptor source, output_stream& tie);
+    // `end` says whether a Ctrl-Z ends the input: platform::standard_input_end for the
+    // console's own.
+    input_stream(platform::descriptor source, output_stream& tie, platform::input_end end);
     input_stream(const input_stream&) = delete;
     input_stream& operator=(const input_stream&) = delete;
 
@@ -60,14 +62,16 @@ public:
 
 private:
     bool refill();
+    std::size_t count_before_input_end(std::size_t count);
 
     platform::descriptor source_;
     output_stream& tie_;
+    platform::input_end input_end_;
     stream_flags flags_ = stream_flags::none;
     int error_ = 0;
-    // Once a read has found the end of the input, nothing after it is input, and the source
-    // is read no more. The characters read from that end on were not input, but the file
-    // position is past them.
+    // Once a read has found a Ctrl-Z that ends the input, nothing after it is input, and the
+    // source is read no more. The characters read from the Ctrl-Z on were not input, but the
+    // file position is past them.
     bool ended_for_good_ = false;
     std::size_t read_past_end_ = 0;
     // The unread characters are buffer_[position_, end_). Each block is read in after the

@@ -11,45 +11,55 @@ namespace {
 static_assert(entry_capacity <= input_stream::put_back_reserve,
               "a failed entry must be able to put back all it took");
 
-enum class base : std::uint8_t { undetermined, octal, hexadecimal };
+// The character after a full entry text, which the entry does not look at: the limit stops
+// the entry before the input's end can.
+constexpr int not_looked_at = -2;
 
-// The characters one entry has taken.
-class entry_text {
+// The characters of one entry as it takes them: the entry text so far, and the current
+// character, looked at once. Meeting the end of the input sets at_end.
+class entry_reader {
 public:
-    [[nodiscard]] bool empty() const { return length_ == 0; }
-    [[nodiscard]] bool full() const { return length_ == entry_capacity; }
-    [[nodiscard]] std::string_view view() const { return {chars_, length_}; }
-    void append(char c) { chars_[length_++] = c; }
+    explicit entry_reader(input_stream& input) : input_{input}, current_{look()} {}
 
-    // "0", "+0" or "-0": the one point where the next character can make the base.
-    [[nodiscard]] bool is_lone_zero() const {
-        const std::string_view text = view();
-        return text == "0" || text == "+0" || text == "-0";
+    [[nodiscard]] int current() const { return current_; }
+    [[nodiscard]] std::string_view taken() const { return {text_, length_}; }
+
+    // Takes the current character into the entry text and looks at the next, if the text
+    // has room for it.
+    void take() {
+        text_[length_++] = static_cast<char>(current_);
+        input_.take();
+        current_ = length_ == entry_capacity ? not_looked_at : look();
     }
 
 private:
-    char chars_[entry_capacity]{};
+    int look() {
+        const int c = input_.peek();
+        if (c == input_stream::end_of_input) {
+            input_.set(stream_flags::at_end);
+        }
+        return c;
+    }
+
+    input_stream& input_;
+    char text_[entry_capacity]{};
     std::size_t length_ = 0;
+    int current_;
 };
 
 bool is_sign(int c) { return c == '+' || c == '-'; }
 
-bool is_digit(int c, base number_base) {
-    switch (number_base) {
-    case base::octal:
-        return c >= '0' && c <= '7';
-    case base::hexadecimal:
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-    case base::undetermined:
-        break;
-    }
-    return c >= '0' && c <= '9';
-}
+bool is_decimal_digit(int c) { return c >= '0' && c <= '9'; }
 
-// Takes the current character into the entry text.
-void take_into(input_stream& input, entry_text& text, int c) {
-    text.append(static_cast<char>(c));
-    input.take();
+bool is_digit(int c, int radix) {
+    switch (radix) {
+    case 8:
+        return c >= '0' && c <= '7';
+    case 16:
+        return is_decimal_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    default:
+        return is_decimal_digit(c);
+    }
 }
 
 // Returns every taken character to the input, last first.
@@ -62,24 +72,12 @@ void put_back_taken(input_stream& input, std::string_view taken) {
     }
 }
 
-// The value of an entry text with at least one digit. Its digits number 15 at the most and
-// so stay below 16^15 = 2^60: the magnitude always fits in 64 bits, and the sign and the
-// clamp to 32 bits come after.
-std::int32_t text_value(std::string_view text, base number_base) {
-    bool negative = false;
-    if (is_sign(text.front())) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    int radix = 10;
-    if (number_base == base::hexadecimal) {
-        text.remove_prefix(2);  // "0x" or "0X"
-        radix = 16;
-    } else if (number_base == base::octal) {
-        radix = 8;  // the leading '0' is an octal digit itself
-    }
+// The value of `digits` in `radix`, negated for a '-', clamped to 32 bits. There are 15 of
+// them at the most, below 16^15 = 2^60, so the magnitude always fits in 64 bits and the
+// clamp comes after.
+std::int32_t clamped_value(std::string_view digits, int radix, bool negative) {
     std::uint64_t magnitude = 0;
-    std::from_chars(text.data(), text.data() + text.size(), magnitude, radix);
+    std::from_chars(digits.data(), digits.data() + digits.size(), magnitude, radix);
 
     constexpr std::uint64_t largest = std::numeric_limits<std::int32_t>::max();
     // Two's complement reaches one further below zero than above it.
@@ -94,54 +92,54 @@ std::int32_t text_value(std::string_view text, base number_base) {
 
 }  // namespace
 
-bool read_number_entry(input_stream& input, std::int32_t& variable) {
+entry_result read_number_entry(input_stream& input, std::int32_t& variable) {
     if (input.flags() != stream_flags::none) {
         input.set(stream_flags::failed);
-        return false;
+        return entry_result::untouched;
     }
     input.tie().write_out();
     if (!input.skip_whitespace()) {
         input.set(stream_flags::at_end | stream_flags::failed);
-        return false;
+        return entry_result::untouched;
+    }
+    entry_reader entry{input};
+
+    // The sign.
+    const bool negative = entry.current() == '-';
+    if (is_sign(entry.current())) {
+        entry.take();
     }
 
-    base number_base = base::undetermined;
-    entry_text text;
-    int digit_count = 0;
-    while (!text.full()) {
-        const int c = input.peek();
-        if (c == input_stream::end_of_input) {
-            input.set(stream_flags::at_end);
-            break;
+    // The base: "0x" or "0X" is a prefix, and no digit; any other leading '0' makes the base
+    // octal and is its first digit.
+    int radix = 10;
+    std::size_t first_digit = entry.taken().size();
+    if (entry.current() == '0') {
+        entry.take();
+        if (entry.current() == 'x' || entry.current() == 'X') {
+            entry.take();
+            radix = 16;
+            first_digit = entry.taken().size();
+        } else {
+            radix = 8;
         }
-        if (text.empty() && is_sign(c)) {
-            take_into(input, text, c);
-            continue;
-        }
-        if (text.is_lone_zero()) {
-            if (c == 'x' || c == 'X') {
-                take_into(input, text, c);
-                number_base = base::hexadecimal;
-                digit_count = 0;  // the '0' was the prefix, not a digit
-                continue;
-            }
-            number_base = base::octal;
-        }
-        if (!is_digit(c, number_base)) {
-            break;
-        }
-        take_into(input, text, c);
-        ++digit_count;
     }
 
-    if (digit_count == 0) {
+    // The digits.
+    while (is_digit(entry.current(), radix)) {
+        entry.take();
+    }
+
+    std::string_view digits = entry.taken();
+    digits.remove_prefix(first_digit);
+    if (digits.empty()) {
         input.set(stream_flags::failed);
-        put_back_taken(input, text.view());
+        put_back_taken(input, entry.taken());
         variable = 0;  // an entry without digits still assigns: its empty text reads as 0
-        return true;
+        return entry_result::no_digits;
     }
-    variable = text_value(text.view(), number_base);
-    return true;
+    variable = clamped_value(digits, radix, negative);
+    return entry_result::number;
 }
 
 }  // namespace console

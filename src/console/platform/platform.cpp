@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
 #include "console/platform/system_calls.h"
 
-namespace platform {
+namespace console::platform {
 
 namespace {
 
@@ -22,39 +20,26 @@ int error_to_report(std::ptrdiff_t result) {
     return result == -EINTR ? 0 : static_cast<int>(-result);
 }
 
-// The `count` characters one read put in `block`, split where the input ends: at the first
-// Ctrl-Z, where Windows ends it.
-read_result split_at_input_end(const char* block, std::size_t count) {
-    if constexpr (system_calls::ctrl_z_ends_input) {
-        if (const void* ctrl_z = std::memchr(block, '\x1a', count)) {
-            const auto input = static_cast<std::size_t>(static_cast<const char*>(ctrl_z) - block);
-            return {input, count - input, 0};
-        }
-    }
-    return {count, 0, 0};
-}
-
 }  // namespace
 
 read_result read_some(descriptor source, char* into, std::size_t capacity) {
-    const std::size_t request = std::min(capacity, system_calls::read_limit(source));
+    const std::size_t request = std::min(capacity, read_limit(source));
     for (;;) {
-        const std::ptrdiff_t count = system_calls::read(source, into, request);
+        const std::ptrdiff_t count = read(source, into, request);
         if (count >= 0) {
-            return split_at_input_end(into, static_cast<std::size_t>(count));
+            return {static_cast<std::size_t>(count), 0};
         }
-        const int error = is_try_again(count)
-                              ? error_to_report(system_calls::wait_until_readable(source))
-                              : error_to_report(count);
+        const int error = is_try_again(count) ? error_to_report(wait_until_readable(source))
+                                              : error_to_report(count);
         if (error != 0) {
-            return {0, 0, error};
+            return {0, error};
         }
     }
 }
 
 int write_all(descriptor sink, std::string_view data) {
     while (!data.empty()) {
-        const std::ptrdiff_t count = system_calls::write(sink, data.data(), data.size());
+        const std::ptrdiff_t count = write(sink, data.data(), data.size());
         if (count > 0) {
             data.remove_prefix(static_cast<std::size_t>(count));
             continue;
@@ -63,9 +48,8 @@ int write_all(descriptor sink, std::string_view data) {
             // Taking nothing and reporting no error would loop for ever; a full device does this.
             return ENOSPC;
         }
-        const int error = is_try_again(count)
-                              ? error_to_report(system_calls::wait_until_writable(sink))
-                              : error_to_report(count);
+        const int error = is_try_again(count) ? error_to_report(wait_until_writable(sink))
+                                              : error_to_report(count);
         if (error != 0) {
             return error;
         }
@@ -76,14 +60,10 @@ int write_all(descriptor sink, std::string_view data) {
 void seek_back(descriptor source, std::size_t count) {
     if (count != 0) {
         // Failing is the normal answer of a terminal or a pipe, and there is nothing to undo.
-        static_cast<void>(system_calls::seek_relative(source, -static_cast<std::int64_t>(count)));
+        static_cast<void>(seek_relative(source, -static_cast<std::int64_t>(count)));
     }
 }
 
-void set_up_console() { system_calls::set_up_console(); }
+std::string_view error_text(int error) { return std::strerror(error); }
 
-void exit_now(int status) { std::_Exit(status); }
-
-const char* error_text(int error) { return std::strerror(error); }
-
-}  // namespace platform
+}  // namespace console::platform

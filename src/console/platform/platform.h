@@ -1,16 +1,17 @@
 #pragma once
 
 // What the console streams need of the operating system: reading, writing and moving back
-// their descriptors, setting the process up, and ending it. The system's rarer answers are
-// dealt with here, the same on every platform: interrupted calls are retried, partial writes
-// completed, descriptors left non-blocking waited for, and on Windows the input ended at its
-// first Ctrl-Z. This layer keeps no state; what it reaches the system through, and all that
-// differs between the platforms, is in system_calls.h.
+// their descriptors, setting the process up, and the system's text for an error. The system's
+// rarer answers are dealt with here, the same on every platform: interrupted calls are
+// retried, partial writes completed and descriptors left non-blocking waited for. This layer
+// keeps no state; what it reaches the system through, and all that differs between the
+// platforms, is in system_calls.h.
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
-namespace platform {
+namespace console::platform {
 
 using descriptor = int;
 
@@ -18,15 +19,21 @@ inline constexpr descriptor standard_input_descriptor = 0;
 inline constexpr descriptor standard_output_descriptor = 1;
 inline constexpr descriptor standard_error_descriptor = 2;
 
-// What one read gave:
-// - `count` characters of input, 0 at the end of the input;
-// - `past_end` characters read after the input's end, the Ctrl-Z that ended it on Windows
-//   and what followed it in the same read; not 0 only for the read that found the end,
-//   after which the input has ended for good;
-// - the system's error number when the read failed, else 0.
+// Where an input ends: where its source has no more, or already at its first Ctrl-Z. Windows
+// ends the input typed at a console there, as its C runtime's text mode did; standard input
+// is read as bytes (set_up_console), so the input stream finds the Ctrl-Z itself.
+enum class input_end : std::uint8_t { at_source_end, at_first_ctrl_z };
+
+#ifdef _WIN32
+inline constexpr input_end standard_input_end = input_end::at_first_ctrl_z;
+#else
+inline constexpr input_end standard_input_end = input_end::at_source_end;
+#endif
+
+// What one read gave: `count` characters, 0 at the end of the source, or the system's error
+// number when the read failed, else 0.
 struct read_result {
     std::size_t count;
-    std::size_t past_end;
     int error;
 };
 
@@ -48,10 +55,7 @@ void seek_back(descriptor source, std::size_t count);
 // not the end of the process. On Windows standard input is then read as bytes.
 void set_up_console();
 
-// Ends the process at once with `status`, running no exit-time handlers.
-[[noreturn]] void exit_now(int status);
+// The system's text for an error number.
+std::string_view error_text(int error);
 
-// The system's text for an error number, ended by a '\0'.
-const char* error_text(int error);
-
-}  // namespace platform
+}  // namespace console::platform

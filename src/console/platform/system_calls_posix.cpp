@@ -6,39 +6,40 @@
 #include <csignal>
 #include <cstdint>
 
+#include "console/platform/platform.h"
 #include "console/platform/system_calls.h"
 
-namespace system_calls {
+namespace console::platform {
 
-std::ptrdiff_t read(int descriptor, char* into, std::size_t capacity) {
-    const ssize_t count = ::read(descriptor, into, capacity);
+std::ptrdiff_t read(descriptor source, char* into, std::size_t capacity) {
+    const ssize_t count = ::read(source, into, capacity);
     return count < 0 ? -errno : count;
 }
 
-std::ptrdiff_t write(int descriptor, const char* data, std::size_t size) {
-    const ssize_t count = ::write(descriptor, data, size);
+std::ptrdiff_t write(descriptor sink, const char* data, std::size_t size) {
+    const ssize_t count = ::write(sink, data, size);
     return count < 0 ? -errno : count;
 }
 
-std::int64_t seek_relative(int descriptor, std::int64_t offset) {
-    const off_t position = ::lseek(descriptor, static_cast<off_t>(offset), SEEK_CUR);
+std::int64_t seek_relative(descriptor file, std::int64_t offset) {
+    const off_t position = ::lseek(file, static_cast<off_t>(offset), SEEK_CUR);
     return position < 0 ? -errno : position;
 }
 
 namespace {
 
-int wait_for(int descriptor, short event) {
-    pollfd ready{descriptor, event, 0};
+int wait_for(descriptor fd, short event) {
+    pollfd ready{fd, event, 0};
     return ::poll(&ready, 1, -1) < 0 ? -errno : 0;
 }
 
 }  // namespace
 
-int wait_until_readable(int descriptor) { return wait_for(descriptor, POLLIN); }
+int wait_until_readable(descriptor source) { return wait_for(source, POLLIN); }
 
-int wait_until_writable(int descriptor) { return wait_for(descriptor, POLLOUT); }
+int wait_until_writable(descriptor sink) { return wait_for(sink, POLLOUT); }
 
-std::size_t read_limit(int /*descriptor*/) { return SIZE_MAX; }
+std::size_t read_limit(descriptor /*source*/) { return SIZE_MAX; }
 
 // A write refused by a pipe with no reader (SIGPIPE) or by a file-size limit (SIGXFSZ) is then
 // an error like any other, told as the program ends, not the silent end of the process.
@@ -47,4 +48,4 @@ void set_up_console() {
     static_cast<void>(std::signal(SIGXFSZ, SIG_IGN));
 }
 
-}  // namespace system_calls
+}  // namespace console::platform

@@ -7,12 +7,12 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 
+#include "console/platform/platform.h"
 #include "console/platform/system_calls.h"
 
-namespace system_calls {
+namespace console::platform {
 
 namespace {
 
@@ -44,39 +44,39 @@ constexpr std::size_t console_read_size = std::size_t{4} * 1024;
 
 }  // namespace
 
-std::ptrdiff_t read(int descriptor, char* into, std::size_t capacity) {
-    const int count = ::_read(descriptor, into, clamp_count(capacity));
+std::ptrdiff_t read(descriptor source, char* into, std::size_t capacity) {
+    const int count = ::_read(source, into, clamp_count(capacity));
     return count < 0 ? -last_error() : count;
 }
 
-std::ptrdiff_t write(int descriptor, const char* data, std::size_t size) {
-    const int count = ::_write(descriptor, data, clamp_count(size));
+std::ptrdiff_t write(descriptor sink, const char* data, std::size_t size) {
+    const int count = ::_write(sink, data, clamp_count(size));
     return count < 0 ? -last_error() : count;
 }
 
 // Only a disk file is moved: the system leaves the outcome of moving a pipe or a console
 // undefined, rather than refusing it, so the C runtime's file status is asked first.
-std::int64_t seek_relative(int descriptor, std::int64_t offset) {
+std::int64_t seek_relative(descriptor file, std::int64_t offset) {
     struct _stati64 status {};
-    if (::_fstati64(descriptor, &status) != 0) {
+    if (::_fstati64(file, &status) != 0) {
         return -errno;
     }
     if ((status.st_mode & _S_IFMT) != _S_IFREG) {
         return -ESPIPE;
     }
-    const __int64 position = ::_lseeki64(descriptor, offset, SEEK_CUR);
+    const __int64 position = ::_lseeki64(file, offset, SEEK_CUR);
     return position < 0 ? -errno : position;
 }
 
 // The C runtime's descriptors block, so no call answers "try again", and there is nothing
 // to wait with: the answer stands.
-int wait_until_readable(int /*descriptor*/) { return -EAGAIN; }
+int wait_until_readable(descriptor /*source*/) { return -EAGAIN; }
 
-int wait_until_writable(int /*descriptor*/) { return -EAGAIN; }
+int wait_until_writable(descriptor /*sink*/) { return -EAGAIN; }
 
 // The C runtime counts a console as a character device, as it does the null device.
-std::size_t read_limit(int descriptor) {
-    return ::_isatty(descriptor) != 0 ? console_read_size : SIZE_MAX;
+std::size_t read_limit(descriptor source) {
+    return ::_isatty(source) != 0 ? console_read_size : SIZE_MAX;
 }
 
 // Standard input is read as bytes, so that the characters read are the file's own, a count
@@ -84,6 +84,6 @@ std::size_t read_limit(int descriptor) {
 // "\n" follows. Standard output stays in text mode, so every "\n" written reaches the
 // console as "\r\n". Windows has no signal for a refused write: a write to a pipe with no
 // reader fails like any other.
-void set_up_console() { static_cast<void>(::_setmode(_fileno(stdin), _O_BINARY)); }
+void set_up_console() { static_cast<void>(::_setmode(standard_input_descriptor, _O_BINARY)); }
 
-}  // namespace system_calls
+}  // namespace console::platform

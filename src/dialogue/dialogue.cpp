@@ -1,0 +1,89 @@
+#include "dialogue/dialogue.h"
+
+#include <cstdint>
+#include <string_view>
+
+#include "console/number_entry.h"
+#include "console/platform/platform.h"
+#include "dialogue/report_rate.h"
+#include "dialogue/texts.h"
+
+namespace dialogue {
+
+namespace {
+
+using console::entry_result;
+
+// Tells `cause` on `errors` as one line, with the system's text for `error` after it unless
+// that is 0. The line goes out at once, in one piece: it is shorter than the stream's buffer.
+void tell(console::output_stream& errors, std::string_view cause, int error = 0) {
+    errors.write(message_prefix);
+    errors.write(cause);
+    if (error != 0) {
+        errors.write(detail_separator);
+        errors.write(console::platform::error_text(error));
+    }
+    errors.write(message_end);
+    errors.write_out();
+}
+
+// Ends the dialogue without a rate: whatever it showed is written out first, so that the
+// message follows it.
+int stop_without_rate(console::output_stream& output, console::output_stream& errors,
+                      std::string_view cause, int error = 0) {
+    output.write_out();
+    tell(errors, cause, error);
+    return 1;
+}
+
+// The questions and the answer, or the one cause there is no answer. Returns the status.
+int ask_and_answer(console::input_stream& input, console::output_stream& output,
+                   console::output_stream& errors) {
+    std::int32_t time = 0;
+    std::int32_t frags = 0;
+
+    output.write(banner);
+    output.write(separator);
+    output.write(time_prompt);
+    const entry_result time_read = console::read_number_entry(input, time);
+    output.write(frags_prompt);
+    const entry_result frags_read = console::read_number_entry(input, frags);
+
+    // The first of these that holds is the one cause told. A read error comes first: the
+    // input may have been cut in the middle of a number, so no value read is trusted.
+    if (input.error() != 0) {
+        return stop_without_rate(output, errors, read_error, input.error());
+    }
+    if (time_read == entry_result::untouched) {
+        return stop_without_rate(output, errors, no_time);
+    }
+    if (time_read == entry_result::no_digits) {
+        return stop_without_rate(output, errors, time_not_a_number);
+    }
+    if (time == 0) {
+        return stop_without_rate(output, errors, zero_time);
+    }
+    // A frags entry without digits is 0 frags, but one that read nothing is no answer.
+    if (frags_read == entry_result::untouched) {
+        return stop_without_rate(output, errors, no_frags);
+    }
+    report_rate(output, frags, time);
+    return 0;
+}
+
+}  // namespace
+
+int run(console::input_stream& input, console::output_stream& output,
+        console::output_stream& errors) {
+    const int status = ask_and_answer(input, output, errors);
+    // The result line is still pending: it has no line end, and nothing after it asks.
+    output.write_out();
+    if (output.error() != 0) {
+        // Told only now, once the last of the text has been refused, and once.
+        tell(errors, write_error, output.error());
+        return 1;
+    }
+    return status;
+}
+
+}  // namespace dialogue
