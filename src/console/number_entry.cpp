@@ -47,19 +47,23 @@ private:
     int current_;
 };
 
+// Each base is its radix.
+enum class base : std::uint8_t { octal = 8, decimal = 10, hexadecimal = 16 };
+
 bool is_sign(int c) { return c == '+' || c == '-'; }
 
 bool is_decimal_digit(int c) { return c >= '0' && c <= '9'; }
 
-bool is_digit(int c, int radix) {
-    switch (radix) {
-    case 8:
+bool is_digit(int c, base number_base) {
+    switch (number_base) {
+    case base::octal:
         return c >= '0' && c <= '7';
-    case 16:
+    case base::hexadecimal:
         return is_decimal_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-    default:
-        return is_decimal_digit(c);
+    case base::decimal:
+        break;
     }
+    return is_decimal_digit(c);
 }
 
 // Returns every taken character to the input, last first.
@@ -72,12 +76,13 @@ void put_back_taken(input_stream& input, std::string_view taken) {
     }
 }
 
-// The value of `digits` in `radix`, negated for a '-', clamped to 32 bits. There are 15 of
-// them at the most, below 16^15 = 2^60, so the magnitude always fits in 64 bits and the
-// clamp comes after.
-std::int32_t clamped_value(std::string_view digits, int radix, bool negative) {
+// The value of `digits` in `number_base`, negated for a '-', clamped to 32 bits. There are
+// 15 of them at the most, below 16^15 = 2^60, so the magnitude always fits in 64 bits and
+// the clamp comes after.
+std::int32_t clamped_value(std::string_view digits, base number_base, bool negative) {
     std::uint64_t magnitude = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), magnitude, radix);
+    std::from_chars(digits.data(), digits.data() + digits.size(), magnitude,
+                    static_cast<int>(number_base));
 
     constexpr std::uint64_t largest = std::numeric_limits<std::int32_t>::max();
     // Two's complement reaches one further below zero than above it.
@@ -112,21 +117,21 @@ entry_result read_number_entry(input_stream& input, std::int32_t& variable) {
 
     // The base: "0x" or "0X" is a prefix, and no digit; any other leading '0' makes the base
     // octal and is its first digit.
-    int radix = 10;
+    base number_base = base::decimal;
     std::size_t first_digit = entry.taken().size();
     if (entry.current() == '0') {
         entry.take();
         if (entry.current() == 'x' || entry.current() == 'X') {
             entry.take();
-            radix = 16;
+            number_base = base::hexadecimal;
             first_digit = entry.taken().size();
         } else {
-            radix = 8;
+            number_base = base::octal;
         }
     }
 
     // The digits.
-    while (is_digit(entry.current(), radix)) {
+    while (is_digit(entry.current(), number_base)) {
         entry.take();
     }
 
@@ -138,7 +143,7 @@ entry_result read_number_entry(input_stream& input, std::int32_t& variable) {
         variable = 0;  // an entry without digits still assigns: its empty text reads as 0
         return entry_result::no_digits;
     }
-    variable = clamped_value(digits, radix, negative);
+    variable = clamped_value(digits, number_base, negative);
     return entry_result::number;
 }
 

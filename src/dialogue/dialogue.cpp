@@ -1,6 +1,7 @@
 #include "dialogue/dialogue.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "console/number_entry.h"
@@ -27,18 +28,16 @@ void tell(console::output_stream& errors, std::string_view cause, int error = 0)
     errors.write_out();
 }
 
-// Ends the dialogue without a rate: whatever it showed is written out first, so that the
-// message follows it.
-int stop_without_rate(console::output_stream& output, console::output_stream& errors,
-                      std::string_view cause, int error = 0) {
-    output.write_out();
-    tell(errors, cause, error);
-    return 1;
-}
+// Why a dialogue has no rate: the cause told, and the system's error number behind it, or 0.
+struct no_rate {
+    std::string_view cause;
+    int error = 0;
+};
 
-// The questions and the answer, or the one cause there is no answer. Returns the status.
-int ask_and_answer(console::input_stream& input, console::output_stream& output,
-                   console::output_stream& errors) {
+// Asks for the time and the frags, reads them and shows the rate; or, when there is none,
+// gives back why, having shown no more than the questions.
+std::optional<no_rate> ask_and_answer(console::input_stream& input,
+                                      console::output_stream& output) {
     std::int32_t time = 0;
     std::int32_t frags = 0;
 
@@ -52,38 +51,42 @@ int ask_and_answer(console::input_stream& input, console::output_stream& output,
     // The first of these that holds is the one cause told. A read error comes first: the
     // input may have been cut in the middle of a number, so no value read is trusted.
     if (input.error() != 0) {
-        return stop_without_rate(output, errors, read_error, input.error());
+        return no_rate{read_error, input.error()};
     }
     if (time_read == entry_result::untouched) {
-        return stop_without_rate(output, errors, no_time);
+        return no_rate{no_time};
     }
     if (time_read == entry_result::no_digits) {
-        return stop_without_rate(output, errors, time_not_a_number);
+        return no_rate{time_not_a_number};
     }
     if (time == 0) {
-        return stop_without_rate(output, errors, zero_time);
+        return no_rate{zero_time};
     }
     // A frags entry without digits is 0 frags, but one that read nothing is no answer.
     if (frags_read == entry_result::untouched) {
-        return stop_without_rate(output, errors, no_frags);
+        return no_rate{no_frags};
     }
     report_rate(output, frags, time);
-    return 0;
+    return std::nullopt;
 }
 
 }  // namespace
 
 int run(console::input_stream& input, console::output_stream& output,
         console::output_stream& errors) {
-    const int status = ask_and_answer(input, output, errors);
-    // The result line is still pending: it has no line end, and nothing after it asks.
+    const std::optional<no_rate> stopped = ask_and_answer(input, output);
+    // All that the dialogue showed goes out before any message, so that the message follows
+    // it. The result line is pending too: it has no line end, and nothing after it asks.
     output.write_out();
+    if (stopped) {
+        tell(errors, stopped->cause, stopped->error);
+    }
     if (output.error() != 0) {
         // Told only now, once the last of the text has been refused, and once.
         tell(errors, write_error, output.error());
         return 1;
     }
-    return status;
+    return stopped ? 1 : 0;
 }
 
 }  // namespace dialogue

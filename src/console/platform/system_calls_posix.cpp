@@ -28,8 +28,8 @@ std::int64_t seek_relative(descriptor file, std::int64_t offset) {
 
 namespace {
 
-int wait_for(descriptor fd, short event) {
-    pollfd ready{fd, event, 0};
+int wait_for(descriptor waited, short event) {
+    pollfd ready{waited, event, 0};
     return ::poll(&ready, 1, -1) < 0 ? -errno : 0;
 }
 
