@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -68,12 +69,22 @@ TEST(input_stream_on_file, whitespace_of_every_kind_is_skipped_in_long_runs) {
     EXPECT_EQ(input.unread(), " ");
 }
 
+// Where the input ends, named for the test's name.
+struct end_rule {
+    const char* name;
+    input_end end;
+
+    friend std::ostream& operator<<(std::ostream& os, const end_rule& rule) {
+        return os << rule.name;
+    }
+};
+
 // Whether a Ctrl-Z ends the input or not, the same is left for the next reader.
-class rewind_read_ahead : public testing::TestWithParam<std::tuple<read_ahead_case, input_end>> {};
+class rewind_read_ahead : public testing::TestWithParam<std::tuple<read_ahead_case, end_rule>> {};
 
 TEST_P(rewind_read_ahead, returns_exactly_what_was_read_ahead_to_the_file) {
-    const auto& [c, end] = GetParam();
-    console_input input{c.input, end};
+    const auto& [c, rule] = GetParam();
+    console_input input{c.input, rule.end};
     std::int32_t time = 0;
     std::int32_t frags = 0;
     static_cast<void>(read_number_entry(input.in(), time));
@@ -82,10 +93,11 @@ TEST_P(rewind_read_ahead, returns_exactly_what_was_read_ahead_to_the_file) {
     EXPECT_EQ(drain(input.file()), c.left_for_the_next_reader);
 }
 
-INSTANTIATE_TEST_SUITE_P(input_stream, rewind_read_ahead,
-                         testing::Combine(testing::ValuesIn(read_ahead_cases),
-                                          testing::Values(input_end::at_source_end,
-                                                          input_end::at_first_ctrl_z)));
+INSTANTIATE_TEST_SUITE_P(
+    input_stream, rewind_read_ahead,
+    testing::Combine(testing::ValuesIn(read_ahead_cases),
+                     testing::Values(end_rule{"ended_by_the_file", input_end::at_source_end},
+                                     end_rule{"ended_by_a_ctrl_z", input_end::at_first_ctrl_z})));
 
 TEST(input_stream_on_pipe, an_entry_first_writes_out_the_tied_output) {
     pipe_ends output = drainable_pipe();
