@@ -1,5 +1,6 @@
 #include "console/input_stream.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace console {
@@ -85,11 +86,11 @@ std::size_t input_stream::count_before_input_end(std::size_t count) {
         return count;
     }
     const char* const block = buffer_ + put_back_reserve;
-    const void* const ctrl_z = std::memchr(block, '\x1a', count);
-    if (ctrl_z == nullptr) {
+    const char* const ctrl_z = std::find(block, block + count, '\x1a');
+    if (ctrl_z == block + count) {
         return count;
     }
-    const auto input = static_cast<std::size_t>(static_cast<const char*>(ctrl_z) - block);
+    const auto input = static_cast<std::size_t>(ctrl_z - block);
     ended_for_good_ = true;
     read_past_end_ = count - input;
     return input;
