@@ -24,8 +24,6 @@ public:
     // As much as a pipe holds, so one read empties it.
     static constexpr std::size_t block_size = std::size_t{64} * 1024;
 
-    // Not constexpr, on purpose: a stream that is a static object is then set up as the
-    // program starts, and its block stays out of the executable file as zero-filled memory.
     // `end` says whether a Ctrl-Z ends the input: platform::standard_input_end for the
     // console's own.
     input_stream(platform::descriptor source, output_stream& tie, platform::input_end end);
