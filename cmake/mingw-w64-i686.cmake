@@ -2,4 +2,3 @@
 # Wine, whose 32-bit half runs them in the same prefix as 64-bit programs.
 set(CMAKE_SYSTEM_PROCESSOR i686)
 include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)

@@ -32,6 +32,29 @@ std::string command_line(const std::vector<std::string>& command) {
     return line;
 }
 
+// Wine refuses a start with ERROR_INTERNAL_ERROR when the new process ended before it was set
+// up, as 64-bit Wine without its preloader now and then does when the address of a mapping it
+// must make is taken; nothing of the program has run then. Such a start is tried again, a few
+// times, and each try is written to the log with its cause.
+BOOL create_process(const std::string& program, std::string& line, STARTUPINFOA& startup,
+                    PROCESS_INFORMATION& started) {
+    constexpr int tries = 3;
+    for (int attempt = 1;; ++attempt) {
+        // Every test descriptor is made not to be inherited, so only these three are.
+        if (CreateProcessA(program.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                           nullptr, &startup, &started)) {
+            return TRUE;
+        }
+        if (GetLastError() != ERROR_INTERNAL_ERROR || attempt == tries) {
+            return FALSE;
+        }
+        std::fprintf(stderr,
+                     "retry: CreateProcess failed: system error %ld, the new process ended "
+                     "before it was set up; starting it again, try %d of %d\n",
+                     ERROR_INTERNAL_ERROR, attempt + 1, tries);
+    }
+}
+
 }  // namespace
 
 process start_process(std::vector<std::string> command, int input, int output, int error) {
@@ -44,9 +67,7 @@ process start_process(std::vector<std::string> command, int input, int output, i
 
     std::string line = command_line(command);
     PROCESS_INFORMATION started{};
-    // Every test descriptor is made not to be inherited, so only these three are.
-    const BOOL ok = CreateProcessA(command.front().c_str(), line.data(), nullptr, nullptr, TRUE, 0,
-                                   nullptr, nullptr, &startup, &started);
+    const BOOL ok = create_process(command.front(), line, startup, started);
     for (HANDLE handle : {startup.hStdInput, startup.hStdOutput, startup.hStdError}) {
         if (handle != INVALID_HANDLE_VALUE) {
             CloseHandle(handle);
