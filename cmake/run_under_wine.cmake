@@ -3,7 +3,7 @@
 #   cmake -P run_under_wine.cmake -- PROGRAM [ARGUMENT...]
 # What the program writes passes through as it comes. It fails, with a line that says how the
 # program ended, unless the program exits with 0. Two faults of Wine, not of the program, are
-# met here, each written to the log when it is:
+# met here:
 # - Debian's Wine starts without its preloader, so the C library's heap, at a random address,
 #   may cover a page that 64-bit Wine must map at a fixed one, and that Wine then ends before
 #   the program starts ("failed to map the shared user data"). Where the system allows it,
@@ -11,8 +11,8 @@
 # - 32-bit Wine's process may die of a signal as the program ends while a thread of it is still
 #   starting: GoogleTest on Windows starts one, which watches the thread of the tests, when a
 #   test first uses a trace or reports a failure or a skip. A run that dies of a signal after
-#   every test it ran has passed is run once more. One that dies again, or that ends in any
-#   other way but with exit status 0, fails.
+#   every test it ran has passed is run once more, with a line in the log that says why. One
+#   that dies again, or that ends in any other way but with exit status 0, fails.
 
 math(EXPR last_argument "${CMAKE_ARGC} - 1")
 set(program "${CMAKE_ARGV4}")
