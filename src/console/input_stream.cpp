@@ -65,7 +65,7 @@ bool input_stream::put_back(char c) {
 // input or on a failed read.
 bool input_stream::refill() {
     position_ = end_ = put_back_reserve;
-    if (ended_for_good_) {
+    if (read_past_end_ != 0) {
         return false;
     }
     const platform::read_result got =
@@ -91,7 +91,6 @@ std::size_t input_stream::count_before_input_end(std::size_t count) {
         return count;
     }
     const auto input = static_cast<std::size_t>(ctrl_z - block);
-    ended_for_good_ = true;
     read_past_end_ = count - input;
     return input;
 }

@@ -67,10 +67,9 @@ private:
     platform::input_end input_end_;
     stream_flags flags_ = stream_flags::none;
     int error_ = 0;
-    // Once a read has found a Ctrl-Z that ends the input, nothing after it is input, and the
-    // source is read no more. The characters read from the Ctrl-Z on were not input, but the
-    // file position is past them.
-    bool ended_for_good_ = false;
+    // The characters read from a Ctrl-Z that ends the input on, the Ctrl-Z included: not
+    // input, though the file position is past them. Once there are any, the input has ended
+    // for good, and the source is read no more.
     std::size_t read_past_end_ = 0;
     // The unread characters are buffer_[position_, end_). Each block is read in after the
     // reserve, so characters put back before the block's start still have a place.
