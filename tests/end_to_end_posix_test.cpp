@@ -8,11 +8,13 @@
 
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -23,6 +25,32 @@
 #include "fph_process.h"
 
 namespace {
+
+struct socket_ends {
+    unique_fd first;
+    unique_fd second;
+};
+
+// A connected pair of local sockets of `type` that a started program does not inherit unless
+// they are handed to it; both -1, with errno set, where the system makes no such pair. Where
+// it has no SOCK_CLOEXEC, each end is marked on its own; the tests start their programs from
+// one thread, so none is started in between.
+socket_ends local_sockets(int type) {
+    int ends[2];
+#ifdef SOCK_CLOEXEC
+    type |= SOCK_CLOEXEC;
+#endif
+    if (socketpair(AF_UNIX, type, 0, ends) != 0) {
+        return {};
+    }
+    socket_ends made{unique_fd{ends[0]}, unique_fd{ends[1]}};
+#ifndef SOCK_CLOEXEC
+    if (::fcntl(ends[0], F_SETFD, FD_CLOEXEC) != 0 || ::fcntl(ends[1], F_SETFD, FD_CLOEXEC) != 0) {
+        give_up("fcntl");
+    }
+#endif
+    return made;
+}
 
 // A run that waits, however long, sleeps: it uses far less processor time than this.
 constexpr double most_cpu_seconds_of_a_run = 0.25;
@@ -95,10 +123,15 @@ class dialogue_seen_write_by_write
     : public testing::TestWithParam<std::tuple<typed_dialogue, keyboard_pipe>> {
 protected:
     void SetUp() override {
-        int ends[2];
-        ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends), 0);
-        screen = unique_fd{ends[0]};
-        const unique_fd fph_side{ends[1]};
+        socket_ends ends = local_sockets(SOCK_SEQPACKET);
+        if (ends.first.get() < 0) {
+            ASSERT_TRUE(errno == EPROTOTYPE || errno == EPROTONOSUPPORT || errno == EOPNOTSUPP)
+                << std::strerror(errno);
+            GTEST_SKIP() << "this system has no local sockets that keep each write apart "
+                         << "(SOCK_SEQPACKET): " << std::strerror(errno);
+        }
+        screen = std::move(ends.first);
+        const unique_fd fph_side = std::move(ends.second);
         pipe_ends keys = make_pipe();
         if (std::get<keyboard_pipe>(GetParam()) == keyboard_pipe::left_non_blocking) {
             // The flag belongs to the pipe itself, so fph's end has it too.
@@ -251,12 +284,9 @@ unique_fd a_directory(std::string_view /*input*/) {
 // A socket that gives `sent`, then fails: its other end is closed with data it never read,
 // which resets the connection once `sent` has been taken.
 unique_fd connection_reset_after(std::string_view sent) {
-    int ends[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
-        return unique_fd{};
-    }
-    const unique_fd other_end{ends[0]};
-    unique_fd input{ends[1]};
+    socket_ends ends = local_sockets(SOCK_STREAM);
+    const unique_fd other_end = std::move(ends.first);
+    unique_fd input = std::move(ends.second);
     if (!write_text(other_end.get(), sent) || !write_text(input.get(), "never read")) {
         return unique_fd{};
     }
