@@ -8,8 +8,8 @@
 #include <array>
 #include <csignal>
 #include <cstddef>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -98,13 +98,29 @@ TEST(library_check_failure, tells_where_the_check_failed_then_aborts) {
     }
 }
 
+// Whether `told` is one line "FILE:LINE: FUNCTION: Assertion 'CONDITION' failed.\n", with
+// some file, line, function and condition.
+bool is_failed_check_line(std::string_view told) {
+    constexpr std::string_view assertion = ": Assertion '";
+    constexpr std::string_view end = "' failed.\n";
+    const std::size_t file_end = told.find(':');
+    const std::size_t line_end = told.find(": ", file_end + 1);
+    const std::size_t function_end = told.find(assertion);
+    if (told.find('\n') != told.size() - 1 || !told.ends_with(end) || file_end == 0 ||
+        line_end == std::string_view::npos || function_end == std::string_view::npos ||
+        function_end <= line_end + 2 ||
+        told.size() <= function_end + assertion.size() + end.size()) {
+        return false;
+    }
+    const std::string_view line = told.substr(file_end + 1, line_end - file_end - 1);
+    return !line.empty() && line.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 // Whatever the library's headers name, one of their own checks reaches the handler.
 TEST(library_check_failure, is_where_the_library_s_own_checks_end) {
     const program_run run = run_failing_check({});
     ASSERT_EQ(run.error_writes.size(), 1U);
-    EXPECT_TRUE(std::regex_match(
-        run.error_writes[0], std::regex{"[^\n]+:[0-9]+: [^\n]+: Assertion '[^\n]+' failed\\.\n"}))
-        << run.error_writes[0];
+    EXPECT_TRUE(is_failed_check_line(run.error_writes[0])) << run.error_writes[0];
     EXPECT_EQ(run.end.signal, SIGABRT);
 }
 
