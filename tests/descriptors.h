@@ -8,6 +8,10 @@
 #include <string_view>
 #include <utility>
 
+// The bytes that a line end written to a descriptor in text mode arrives as: "\n", or "\r\n"
+// on Windows.
+extern const std::string_view text_mode_line_end;
+
 // Ends the test program at once, naming the call that failed and the system's error: for
 // set-up that a sound test machine never refuses, where no test could go on.
 [[noreturn]] void give_up(const char* what);

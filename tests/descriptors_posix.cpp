@@ -8,6 +8,8 @@
 
 #include "descriptors.h"
 
+const std::string_view text_mode_line_end = "\n";
+
 void give_up(const char* what) {
     std::perror(what);
     std::abort();

@@ -16,6 +16,8 @@ constexpr unsigned int chunk_size = 65536;
 
 }  // namespace
 
+const std::string_view text_mode_line_end = "\r\n";
+
 void give_up(const char* what) {
     std::fprintf(stderr, "%s failed: system error %lu\n", what, GetLastError());
     std::abort();

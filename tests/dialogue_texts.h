@@ -1,23 +1,20 @@
 #pragma once
 
-// What the dialogue shows, as the bytes that reach standard output and standard error: on
-// Windows every line end arrives as "\r\n".
+// What the dialogue shows, as the bytes that reach standard output and standard error, where
+// every line end arrives as the platform's.
 
 #include <string>
 #include <string_view>
 
+#include "descriptors.h"
 #include "dialogue/texts.h"
 
 inline std::string on_console(std::string_view text) {
-#ifdef _WIN32
     std::string bytes;
     for (const char c : text) {
-        bytes += c == '\n' ? std::string_view{"\r\n"} : std::string_view{&c, 1};
+        bytes += c == '\n' ? text_mode_line_end : std::string_view{&c, 1};
     }
     return bytes;
-#else
-    return std::string{text};
-#endif
 }
 
 // What fph shows before it waits for the time, and then before it waits for the frags.

@@ -138,7 +138,7 @@ protected:
     unique_fd screen;
     unique_fd keyboard;
     pipe_ends errors = drainable_pipe();
-    pid_t child = -1;
+    process child = -1;
 };
 
 TEST_P(dialogue_seen_write_by_write, shows_each_write_as_its_turn_comes) {
@@ -219,7 +219,7 @@ TEST(full_non_blocking_output, receives_the_whole_dialogue_once_drained) {
 
     const unique_fd in = file_with("20\n30\n");
     pipe_ends err = drainable_pipe();
-    const pid_t child = start_fph(in.get(), out.write.get(), err.write.get());
+    const process child = start_fph(in.get(), out.write.get(), err.write.get());
     out.write.reset();
     err.write.reset();
     // fph meets the full pipe and waits for it a second, which a wait that slept, rather than

@@ -30,7 +30,7 @@ protected:
     }
     void TearDown() override {
         keyboard.reset();
-        if (child != nullptr) {
+        if (child != 0) {
             wait_for(child);
         }
     }
@@ -43,7 +43,7 @@ protected:
         while (text.size() < size) {
             const std::string more = drain(screen.get());
             if (more.empty()) {
-                if (WaitForSingleObject(child, 0) != WAIT_TIMEOUT) {
+                if (WaitForSingleObject(child_handle(), 0) != WAIT_TIMEOUT) {
                     return text + drain(screen.get()) + "(end)";
                 }
                 if (GetTickCount64() > deadline) {
@@ -58,7 +58,7 @@ protected:
 
     // Gives it a moment to show anything it would show without waiting.
     bool waits_for_keys() {
-        if (WaitForSingleObject(child, 200) != WAIT_TIMEOUT) {
+        if (WaitForSingleObject(child_handle(), 200) != WAIT_TIMEOUT) {
             return false;
         }
         DWORD held = 0;
@@ -72,15 +72,17 @@ protected:
     // fph's exit status once it has ended with the keyboard still open, or -1 if it has not
     // ended within 30 s.
     int status_at_its_end() {
-        if (WaitForSingleObject(child, 30'000) != WAIT_OBJECT_0) {
+        if (WaitForSingleObject(child_handle(), 30'000) != WAIT_OBJECT_0) {
             return -1;
         }
-        return wait_for(std::exchange(child, nullptr)).exit_status;
+        return wait_for(std::exchange(child, 0)).exit_status;
     }
+
+    HANDLE child_handle() const { return reinterpret_cast<HANDLE>(child); }
 
     unique_fd keyboard;
     unique_fd screen;
-    process child = nullptr;
+    process child = 0;
 };
 
 // How a typed line ends: as a console ends it, or with a lone "\r", as some scripts and

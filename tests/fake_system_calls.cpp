@@ -65,4 +65,9 @@ std::int64_t seek_relative(descriptor /*file*/, std::int64_t offset) {
 
 std::size_t read_limit(descriptor /*source*/) { return fake_system_calls::read_limit; }
 
+// The scripted input ends where its answers do; a test gives a stream the Ctrl-Z rule itself.
+const input_end standard_input_end = input_end::at_source_end;
+
+void set_up_console() { fake_system_calls::calls.emplace_back("set up the console"); }
+
 }  // namespace console::platform

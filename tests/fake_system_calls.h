@@ -35,8 +35,8 @@ inline std::string written;
 // What each write call was offered, taken or not.
 inline std::vector<std::string> offered;
 inline std::vector<std::int64_t> seeks;
-// The calls in the order they came, each as "read", "write", "wait to read" or "wait to
-// write", for tests of what follows what.
+// The calls in the order they came, each as "read", "write", "wait to read", "wait to
+// write" or "set up the console", for tests of what follows what.
 inline std::vector<std::string> calls;
 
 inline void reset() {

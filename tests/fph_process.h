@@ -2,6 +2,7 @@
 
 // Runs the built fph as a separate process, its standard descriptors set up by the test.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -9,12 +10,8 @@
 
 #include "descriptors.h"
 
-#ifdef _WIN32
-using process = void*;  // the process's handle
-#else
-#include <sys/types.h>
-using process = pid_t;
-#endif
+// A started process as the system names it: its id on POSIX systems, its handle on Windows.
+using process = std::intptr_t;
 
 // How a finished process ended.
 struct run_end {

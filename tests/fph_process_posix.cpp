@@ -65,7 +65,8 @@ process start_process(std::vector<std::string> command, int input, int output, i
 run_end wait_for(process child) {
     int status = 0;
     rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child) {
+    const auto id = static_cast<pid_t>(child);
+    if (wait4(id, &status, 0, &usage) != id) {
         give_up("wait4");
     }
     run_end end;

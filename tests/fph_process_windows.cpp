@@ -77,16 +77,17 @@ process start_process(std::vector<std::string> command, int input, int output, i
         give_up("CreateProcess");
     }
     CloseHandle(started.hThread);
-    return started.hProcess;
+    return reinterpret_cast<process>(started.hProcess);
 }
 
 run_end wait_for(process child) {
+    const auto handle = reinterpret_cast<HANDLE>(child);
     DWORD status = 0;
-    if (WaitForSingleObject(child, INFINITE) != WAIT_OBJECT_0 ||
-        !GetExitCodeProcess(child, &status)) {
+    if (WaitForSingleObject(handle, INFINITE) != WAIT_OBJECT_0 ||
+        !GetExitCodeProcess(handle, &status)) {
         give_up("waiting for the child");
     }
-    CloseHandle(child);
+    CloseHandle(handle);
     run_end end;
     end.exit_status = static_cast<int>(status);
     return end;

@@ -24,12 +24,12 @@ using console::platform::input_end;
 
 constexpr std::size_t block_size = input_stream::block_size;
 
-TEST(input_stream_on_file, the_reserve_takes_back_fifteen_characters_and_no_more) {
+TEST(input_stream_on_file, the_reserve_takes_back_a_sign_and_a_hex_prefix_and_no_more) {
     console_input input{""};
     input_stream& in = input.in();
     ASSERT_EQ(in.peek(), input_stream::end_of_input);
-    in.set(stream_flags::at_end);
-    const std::string taken = "-0x0123456789ab";
+    in.add_flags(stream_flags::at_end);
+    const std::string taken = "-0x";
     ASSERT_EQ(taken.size(), input_stream::put_back_reserve);
     for (auto c = taken.rbegin(); c != taken.rend(); ++c) {
         ASSERT_TRUE(in.put_back(*c));

@@ -157,6 +157,23 @@ TEST_F(platform_over_scripted_calls,
     EXPECT_EQ(in.flags(), stream_flags::none);
 }
 
+// Each character comes in a read of its own, so every one that a failed entry took came in a
+// block before the current one, and all of them go back into the reserve before it.
+TEST_F(platform_over_scripted_calls, a_failed_entry_read_a_character_at_a_time_gives_all_back) {
+    console::output_stream tie{platform::standard_output_descriptor};
+    console::input_stream in{platform::standard_input_descriptor, tie, input_end::at_source_end};
+    fake::reads = {{"-"}, {"0"}, {"x"}, {"g"}};
+    std::int32_t value = 5;
+    EXPECT_EQ(console::read_number_entry(in, value), entry_result::no_digits);
+    EXPECT_EQ(in.flags(), stream_flags::failed);
+    std::string unread;
+    for (int next = in.peek(); next != console::input_stream::end_of_input; next = in.peek()) {
+        unread += static_cast<char>(next);
+        in.take();
+    }
+    EXPECT_EQ(unread, "-0xg");
+}
+
 TEST_F(platform_over_scripted_calls, seek_back_moves_back_only_when_something_was_read_ahead) {
     platform::seek_back(platform::standard_input_descriptor, 0);
     platform::seek_back(platform::standard_input_descriptor, 9);

@@ -75,24 +75,21 @@ bool input_stream::refill() {
         flags_ |= stream_flags::bad;
         return false;
     }
-    end_ += count_before_input_end(got.count);
+    const std::size_t input = input_in_block(got.count);
+    // What follows the input's end was read, but is not input: it ends the input for good.
+    read_past_end_ = got.count - input;
+    end_ += input;
     return end_ != put_back_reserve;
 }
 
-// How many of the `count` characters just read are input: those before the first Ctrl-Z,
-// where that ends the input, and then the input has ended for good.
-std::size_t input_stream::count_before_input_end(std::size_t count) {
+// How many of the `count` characters just read into the block are input: all of them, or
+// where a Ctrl-Z ends the input, those before the first one.
+std::size_t input_stream::input_in_block(std::size_t count) const {
+    const char* const block = buffer_ + put_back_reserve;
     if (input_end_ != platform::input_end::at_first_ctrl_z) {
         return count;
     }
-    const char* const block = buffer_ + put_back_reserve;
-    const char* const ctrl_z = std::find(block, block + count, '\x1a');
-    if (ctrl_z == block + count) {
-        return count;
-    }
-    const auto input = static_cast<std::size_t>(ctrl_z - block);
-    read_past_end_ = count - input;
-    return input;
+    return static_cast<std::size_t>(std::find(block, block + count, '\x1a') - block);
 }
 
 }  // namespace console

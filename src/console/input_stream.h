@@ -18,9 +18,10 @@ class input_stream {
 public:
     static constexpr int end_of_input = -1;
 
-    // Characters that can always be put back, however the blocks fell: as many as one
-    // number entry takes at the most.
-    static constexpr std::size_t put_back_reserve = 15;
+    // Characters that can always be put back, however the blocks fell: as many as a number
+    // entry gives back at the most. Only an entry without digits gives back what it took,
+    // which is then at most a sign and "0x".
+    static constexpr std::size_t put_back_reserve = 3;
     // As much as a pipe holds, so one read empties it.
     static constexpr std::size_t block_size = std::size_t{64} * 1024;
 
@@ -31,7 +32,8 @@ public:
     input_stream& operator=(const input_stream&) = delete;
 
     [[nodiscard]] stream_flags flags() const { return flags_; }
-    void set(stream_flags flags) { flags_ |= flags; }
+    // Adds `flags` to those set; none is ever cleared but at_end, by put_back().
+    void add_flags(stream_flags flags) { flags_ |= flags; }
     // The system's error number from a read that failed, 0 if none did. A failed read
     // sets `bad` and counts as the end of the input.
     [[nodiscard]] int error() const { return error_; }
@@ -60,7 +62,7 @@ public:
 
 private:
     bool refill();
-    std::size_t count_before_input_end(std::size_t count);
+    [[nodiscard]] std::size_t input_in_block(std::size_t count) const;
 
     platform::descriptor source_;
     output_stream& tie_;

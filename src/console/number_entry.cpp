@@ -8,7 +8,10 @@ namespace console {
 
 namespace {
 
-static_assert(entry_capacity <= input_stream::put_back_reserve,
+// An entry without digits took at most a sign, then "0" and "x": any other character after
+// a "0" leaves the "0" as an octal digit.
+constexpr std::size_t longest_entry_without_digits = 3;
+static_assert(longest_entry_without_digits <= input_stream::put_back_reserve,
               "a failed entry must be able to put back all it took");
 
 // The character after a full entry text, which the entry does not look at: the limit stops
@@ -36,7 +39,7 @@ private:
     int look() {
         const int c = input_.peek();
         if (c == input_stream::end_of_input) {
-            input_.set(stream_flags::at_end);
+            input_.add_flags(stream_flags::at_end);
         }
         return c;
     }
@@ -70,7 +73,7 @@ bool is_digit(int c, base number_base) {
 void put_back_taken(input_stream& input, std::string_view taken) {
     for (auto c = taken.rbegin(); c != taken.rend(); ++c) {
         if (!input.put_back(*c)) {
-            input.set(stream_flags::bad);
+            input.add_flags(stream_flags::bad);
             return;
         }
     }
@@ -99,12 +102,12 @@ std::int32_t clamped_value(std::string_view digits, base number_base, bool negat
 
 entry_result read_number_entry(input_stream& input, std::int32_t& variable) {
     if (input.flags() != stream_flags::none) {
-        input.set(stream_flags::failed);
+        input.add_flags(stream_flags::failed);
         return entry_result::untouched;
     }
     input.tie().write_out();
     if (!input.skip_whitespace()) {
-        input.set(stream_flags::at_end | stream_flags::failed);
+        input.add_flags(stream_flags::at_end | stream_flags::failed);
         return entry_result::untouched;
     }
     entry_reader entry{input};
@@ -138,7 +141,7 @@ entry_result read_number_entry(input_stream& input, std::int32_t& variable) {
     std::string_view digits = entry.taken();
     digits.remove_prefix(first_digit);
     if (digits.empty()) {
-        input.set(stream_flags::failed);
+        input.add_flags(stream_flags::failed);
         put_back_taken(input, entry.taken());
         variable = 0;  // an entry without digits still assigns: its empty text reads as 0
         return entry_result::no_digits;

@@ -74,19 +74,19 @@ std::optional<no_rate> ask_and_answer(console::input_stream& input,
 
 int run(console::input_stream& input, console::output_stream& output,
         console::output_stream& errors) {
-    const std::optional<no_rate> stopped = ask_and_answer(input, output);
+    const std::optional<no_rate> why_no_rate = ask_and_answer(input, output);
     // All that the dialogue showed goes out before any message, so that the message follows
-    // it. The result line is pending too: it has no line end, and nothing after it asks.
+    // it. The result line is pending too: no number entry follows it to write it out.
     output.write_out();
-    if (stopped) {
-        tell(errors, stopped->cause, stopped->error);
+    if (why_no_rate) {
+        tell(errors, why_no_rate->cause, why_no_rate->error);
     }
     if (output.error() != 0) {
         // Told only now, once the last of the text has been refused, and once.
         tell(errors, write_error, output.error());
         return 1;
     }
-    return stopped ? 1 : 0;
+    return why_no_rate ? 1 : 0;
 }
 
 }  // namespace dialogue

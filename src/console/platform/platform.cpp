@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "console/platform/system_calls.h"
 
@@ -14,10 +15,18 @@ namespace {
 // waiting. EWOULDBLOCK is the same number as EAGAIN on most systems, but not on all.
 bool is_try_again(std::ptrdiff_t result) { return result == -EAGAIN || result == -EWOULDBLOCK; }
 
-// A call that failed with minus `error`, or a wait that did: 0 when it is worth calling again
-// (an interrupted call), else the error number to report.
-int error_to_report(std::ptrdiff_t result) {
-    return result == -EINTR ? 0 : static_cast<int>(-result);
+// The error number that ends a call which failed with minus `failure`, or nullopt when the
+// call is to be made again: it was interrupted, or it answered "try again" and the `wait` for
+// `waited` that follows then ended (0) or was interrupted itself.
+std::optional<int> stopping_error(std::ptrdiff_t failure, int (*wait)(descriptor),
+                                  descriptor waited) {
+    if (is_try_again(failure)) {
+        failure = wait(waited);
+    }
+    if (failure == 0 || failure == -EINTR) {
+        return std::nullopt;
+    }
+    return static_cast<int>(-failure);
 }
 
 }  // namespace
@@ -29,10 +38,8 @@ read_result read_some(descriptor source, char* into, std::size_t capacity) {
         if (count >= 0) {
             return {static_cast<std::size_t>(count), 0};
         }
-        const int error = is_try_again(count) ? error_to_report(wait_until_readable(source))
-                                              : error_to_report(count);
-        if (error != 0) {
-            return {0, error};
+        if (const std::optional<int> error = stopping_error(count, wait_until_readable, source)) {
+            return {0, *error};
         }
     }
 }
@@ -48,10 +55,8 @@ int write_all(descriptor sink, std::string_view data) {
             // Taking nothing and reporting no error would loop for ever; a full device does this.
             return ENOSPC;
         }
-        const int error = is_try_again(count) ? error_to_report(wait_until_writable(sink))
-                                              : error_to_report(count);
-        if (error != 0) {
-            return error;
+        if (const std::optional<int> error = stopping_error(count, wait_until_writable, sink)) {
+            return *error;
         }
     }
     return 0;

@@ -1,11 +1,12 @@
 #pragma once
 
 // What the console streams need of the operating system: reading, writing and moving back
-// their descriptors, setting the process up, and the system's text for an error. The system's
-// rarer answers are dealt with here, the same on every platform: interrupted calls are
-// retried, partial writes completed and descriptors left non-blocking waited for. This layer
-// keeps no state; what it reaches the system through, and all that differs between the
-// platforms, is in system_calls.h.
+// their descriptors, setting the process up, where standard input ends, and the system's text
+// for an error. The system's rarer answers are dealt with here, the same on every platform:
+// interrupted calls are retried, partial writes completed and descriptors left non-blocking
+// waited for. This layer keeps no state. What it reaches the system through is declared in
+// system_calls.h; all that differs between the platforms is defined in one file per platform,
+// system_calls_SYSTEM.cpp, which the build chooses.
 
 #include <cstddef>
 #include <cstdint>
@@ -24,11 +25,9 @@ inline constexpr descriptor standard_error_descriptor = 2;
 // is read as bytes (set_up_console), so the input stream finds the Ctrl-Z itself.
 enum class input_end : std::uint8_t { at_source_end, at_first_ctrl_z };
 
-#ifdef _WIN32
-inline constexpr input_end standard_input_end = input_end::at_first_ctrl_z;
-#else
-inline constexpr input_end standard_input_end = input_end::at_source_end;
-#endif
+// Where standard input ends on this platform: at its first Ctrl-Z on Windows, elsewhere where
+// it has no more.
+extern const input_end standard_input_end;
 
 // What one read gave: `count` characters, 0 at the end of the source, or the system's error
 // number when the read failed, else 0.

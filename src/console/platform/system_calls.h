@@ -1,10 +1,11 @@
 #pragma once
 
-// The calls through which the platform layer reaches the operating system, and everything in
-// which the platforms differ: system_calls_posix.cpp and system_calls_windows.cpp each hold
-// one platform's side, set_up_console (platform.h) included. This is also the seam below the
-// platform layer: the program links the real calls, and a test links scripted ones that can
-// hand the layer an interrupted call, a short write or a "try again".
+// The calls through which the platform layer reaches the operating system. Each platform
+// defines them, with set_up_console and standard_input_end (platform.h), in a file of its own:
+// system_calls_posix.cpp or system_calls_windows.cpp, which is all that differs between the
+// platforms. This is also the seam below the platform layer: the program links the real
+// calls, and a test links scripted ones (tests/fake_system_calls.cpp) that can hand the layer
+// an interrupted call, a short write or a "try again".
 
 #include <cstddef>
 #include <cstdint>

@@ -41,6 +41,9 @@ int wait_until_writable(descriptor sink) { return wait_for(sink, POLLOUT); }
 
 std::size_t read_limit(descriptor /*source*/) { return SIZE_MAX; }
 
+// A Ctrl-Z is a character like any other.
+const input_end standard_input_end = input_end::at_source_end;
+
 // A write refused by a pipe with no reader (SIGPIPE) or by a file-size limit (SIGXFSZ) is then
 // an error like any other, told as the program ends, not the silent end of the process.
 void set_up_console() {

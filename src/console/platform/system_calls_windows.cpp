@@ -80,6 +80,10 @@ std::size_t read_limit(descriptor source) {
     return ::_isatty(source) != 0 ? console_read_size : SIZE_MAX;
 }
 
+// As the C runtime's text mode ended it, though standard input is read as bytes: the input
+// stream finds the Ctrl-Z itself.
+const input_end standard_input_end = input_end::at_first_ctrl_z;
+
 // Standard input is read as bytes, so that the characters read are the file's own, a count
 // of them moves its position back exactly, and a final "\r" is not held back to see whether
 // "\n" follows. Standard output stays in text mode, so every "\n" written reaches the

@@ -1,0 +1,38 @@
+# What the stages share, sourced by each: the project root as the working folder, a scratch
+# folder removed at the end, and the checks they make of an executable.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# Whether EXECUTABLE needs the shared libraries NEEDED, in that order, and no other.
+needs_libraries() {
+  local executable=$1 expected=$2 needed
+  needed=$(readelf -d "$executable" | sed -n 's/^.*(NEEDED).*\[\(.*\)\]$/\1/p' | xargs)
+  echo "$executable needs $needed"
+  [[ $needed == "$expected" ]]
+}
+# Whether the executable given needs the C library and nothing else.
+needs_only_c_library() {
+  needs_libraries "$1" libc.so.6
+}
+
+# Runs the dialogue on INPUT with COMMAND... (fph itself, or fph under a tool) and keeps what
+# it shows on each stream and its exit status in FOLDER.
+record_dialogue() {
+  local folder=$1 input=$2
+  shift 2
+  mkdir -p "$folder"
+  local status=0
+  printf '%s' "$input" | "$@" >"$folder/output" 2>"$folder/errors" || status=$?
+  echo "$status" >"$folder/status"
+}
+# Whether COMMAND... answers INPUT as the plain build/fph does, whose bytes the tests pin.
+answers_as_build() {
+  local input=$1
+  shift
+  rm -rf "$scratch/expected" "$scratch/shown"
+  record_dialogue "$scratch/expected" "$input" build/fph
+  record_dialogue "$scratch/shown" "$input" "$@"
+  diff -r "$scratch/expected" "$scratch/shown"
+}

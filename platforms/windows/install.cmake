@@ -1,0 +1,20 @@
+# fph.exe's version resource and manifest, compiled by the resource compiler. The version is
+# the project's, the copyright the licence's.
+enable_language(RC)
+file(STRINGS LICENSE fph_copyright REGEX "^Copyright ")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS LICENSE)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/fph.rc.in fph.rc @ONLY)
+target_sources(fph PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/fph.rc)
+set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/fph.rc PROPERTIES OBJECT_DEPENDS
+                            ${CMAKE_CURRENT_LIST_DIR}/fph.exe.manifest)
+
+# Installed as the zip holds it: everything in one folder. For the player, a short README and
+# the licence as text files that Windows opens with a double-click, with its CRLF line ends,
+# made from their sources.
+install(TARGETS fph RUNTIME DESTINATION .)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt README.txt @ONLY NEWLINE_STYLE CRLF)
+configure_file(LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt
+        DESTINATION .)
+
+set(CPACK_GENERATOR ZIP)
