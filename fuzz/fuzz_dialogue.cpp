@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "clamp_to_int32.h"
 #include "console/input_stream.h"
 #include "console/number_entry.h"
 #include "console/output_stream.h"
@@ -21,16 +21,14 @@
 #include "dialogue/dialogue.h"
 #include "dialogue/texts.h"
 #include "scratch_file.h"
+#include "written_texts.h"
 
 namespace {
 
 using console::entry_result;
 using console::platform::input_end;
 
-// All that the dialogue asks, which it shows whether it ends with a rate or not.
-const std::string questions = std::string{dialogue::banner} + std::string{dialogue::separator} +
-                              std::string{dialogue::time_prompt} +
-                              std::string{dialogue::frags_prompt};
+using written::questions;
 
 void require(bool holds, const char* what, std::string_view shown) {
     if (!holds) {
@@ -82,13 +80,7 @@ std::optional<std::string_view> reason_for_no_rate(entries read) {
 // Frags per hour as the result line must show it: the per-minute rate truncated, then
 // scaled to an hour, saturating at the ends of the 32-bit range.
 std::string rate_text(entries read) {
-    const long long rate = static_cast<long long>(read.frags) / read.time * 60;
-    constexpr long long smallest = std::numeric_limits<std::int32_t>::min();
-    constexpr long long largest = std::numeric_limits<std::int32_t>::max();
-    const long long clamped = rate < smallest ? smallest : rate > largest ? largest : rate;
-    char text[16];
-    const int length = std::snprintf(text, sizeof text, "%lld", clamped);
-    return {text, static_cast<std::size_t>(length)};
+    return std::to_string(clamp_to_int32(static_cast<long long>(read.frags) / read.time * 60));
 }
 
 }  // namespace
@@ -126,14 +118,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(status == 1, "a dialogue without a rate did not end with status 1", shown);
         require(shown == questions, "a dialogue without a rate showed more than the questions",
                 shown);
-        require(told == std::string{dialogue::message_prefix} + std::string{*reason} + "\n",
+        require(told == written::message_line(*reason),
                 "a dialogue without a rate did not tell its one cause", shown);
         return 0;
     }
     require(status == 0, "a rate did not end with status 0", shown);
     require(told.empty(), "a rate came with an error report", shown);
-    require(
-        shown.substr(questions.size()) == std::string{dialogue::result_prefix} + rate_text(read),
-        "the result line does not show the rate of the values read", shown);
+    require(shown.substr(questions.size()) == written::result_line(rate_text(read)),
+            "the result line does not show the rate of the values read", shown);
     return 0;
 }

@@ -11,10 +11,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <string>
 #include <string_view>
 
+#include "clamp_to_int32.h"
 #include "console/input_stream.h"
 #include "console/number_entry.h"
 #include "console/output_stream.h"
@@ -66,10 +66,7 @@ c_reading read_with_strtoll(std::string_view window) {
     std::memcpy(text, window.data(), window.size());
     char* end = nullptr;
     const long long value = std::strtoll(text, &end, 0);
-    constexpr long long smallest = std::numeric_limits<std::int32_t>::min();
-    constexpr long long largest = std::numeric_limits<std::int32_t>::max();
-    const long long clamped = value < smallest ? smallest : value > largest ? largest : value;
-    return {static_cast<std::size_t>(end - text), static_cast<std::int32_t>(clamped)};
+    return {static_cast<std::size_t>(end - text), clamp_to_int32(value)};
 }
 
 // "0x" with no hex digit after it, signed or not. strtoll reads its "0"; the entry rules

@@ -3,7 +3,6 @@
 // The console's input stream over a file with given contents, tied to an output that goes
 // nowhere, for tests of what one entry or one stream operation does.
 
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,18 +16,17 @@ public:
     explicit console_input(
         std::string_view contents,
         console::platform::input_end end = console::platform::input_end::at_source_end)
-        : file_{file_with(contents)},
-          in_{std::make_unique<console::input_stream>(file_.get(), tie_, end)} {}
+        : file_{file_with(contents)}, in_{file_.get(), tie_, end} {}
 
-    console::input_stream& in() { return *in_; }
+    console::input_stream& in() { return in_; }
     [[nodiscard]] int file() const { return file_.get(); }
 
     // What the next entry would find: the stream's lookahead, then the rest of the file.
     std::string unread() {
         std::string text;
-        for (int c = in_->peek(); c != console::input_stream::end_of_input; c = in_->peek()) {
+        for (int c = in_.peek(); c != console::input_stream::end_of_input; c = in_.peek()) {
             text += static_cast<char>(c);
-            in_->take();
+            in_.take();
         }
         return text;
     }
@@ -37,5 +35,5 @@ private:
     unique_fd null_sink_ = null_device();
     console::output_stream tie_{null_sink_.get()};
     unique_fd file_;
-    std::unique_ptr<console::input_stream> in_;  // a block is too large for the stack
+    console::input_stream in_;
 };

@@ -43,12 +43,12 @@ TEST(text_mode_output, a_line_feed_reaches_the_file_as_a_line_end) {
     const unique_fd file = file_with("");
     ::_setmode(file.get(), _O_TEXT);
     console::output_stream out{file.get()};
-    out.write("Time :\nFrags : \n");
+    out.write("one\ntwo\n");
     out.write_out();
     EXPECT_EQ(out.flags(), stream_flags::none);
     ::_setmode(file.get(), _O_BINARY);
     ::_lseeki64(file.get(), 0, SEEK_SET);
-    EXPECT_EQ(drain(file.get()), "Time :\r\nFrags : \r\n");
+    EXPECT_EQ(drain(file.get()), "one\r\ntwo\r\n");
 }
 
 // The write end of a named pipe whose server has let it go: the system then says the pipe

@@ -65,7 +65,8 @@ std::string drain(int fd);
 // Reads `fd` until its end.
 std::string read_to_end(int fd);
 
-// Writes all of `text` to `fd`; returns false once the reader has gone.
+// Writes all of `text` to `fd`; returns false once the reader has gone, which ends no test
+// program with a signal.
 bool write_text(int fd, std::string_view text);
 
 // A descriptor number that is certainly not open.

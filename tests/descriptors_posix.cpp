@@ -1,12 +1,14 @@
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
 #include "descriptors.h"
+#include "descriptors_posix.h"
 
 const std::string_view text_mode_line_end = "\n";
 
@@ -32,6 +34,8 @@ unique_fd file_with(std::string_view contents) {
 }
 
 unique_fd null_device() { return unique_fd{::open("/dev/null", O_RDWR | O_CLOEXEC)}; }
+
+unique_fd full_device() { return unique_fd{::open("/dev/full", O_WRONLY | O_CLOEXEC)}; }
 
 pipe_ends make_pipe() {
     int ends[2];
@@ -79,9 +83,9 @@ std::string read_to_end(int fd) {
     }
 }
 
-bool write_text(int fd, std::string_view text) {
-    // fph may end without reading all of its input: the write is to fail, not end the test.
-    std::signal(SIGPIPE, SIG_IGN);
+namespace {
+
+bool write_whole(int fd, std::string_view text) {
     while (!text.empty()) {
         const ssize_t count = ::write(fd, text.data(), text.size());
         if (count < 0) {
@@ -93,6 +97,32 @@ bool write_text(int fd, std::string_view text) {
         text.remove_prefix(static_cast<std::size_t>(count));
     }
     return true;
+}
+
+}  // namespace
+
+// A write to a pipe whose reader has gone fails, and the system sends this thread a SIGPIPE
+// too, which would end the test program. It is blocked for the write, and one that the write
+// raised is taken before the thread's signals are as they were; the process's handling of
+// SIGPIPE is left as it is.
+bool write_text(int fd, std::string_view text) {
+    sigset_t sigpipe;
+    sigemptyset(&sigpipe);
+    sigaddset(&sigpipe, SIGPIPE);
+    sigset_t blocked_before;
+    pthread_sigmask(SIG_BLOCK, &sigpipe, &blocked_before);
+    sigset_t pending_before;
+    sigpending(&pending_before);
+
+    const bool written = write_whole(fd, text);
+    sigset_t pending;
+    sigpending(&pending);
+    if (sigismember(&pending, SIGPIPE) == 1 && sigismember(&pending_before, SIGPIPE) == 0) {
+        int taken = 0;
+        sigwait(&sigpipe, &taken);
+    }
+    pthread_sigmask(SIG_SETMASK, &blocked_before, nullptr);
+    return written;
 }
 
 int closed_descriptor() {

@@ -8,6 +8,7 @@
 
 #include "descriptors.h"
 #include "dialogue/texts.h"
+#include "written_texts.h"
 
 inline std::string on_console(std::string_view text) {
     std::string bytes;
@@ -18,27 +19,23 @@ inline std::string on_console(std::string_view text) {
 }
 
 // What fph shows before it waits for the time, and then before it waits for the frags.
-inline const std::string prompts_so_far =
-    on_console(std::string{dialogue::banner} + std::string{dialogue::separator} +
-               std::string{dialogue::time_prompt});
+inline const std::string prompts_so_far = on_console(written::prompts_so_far);
 inline const std::string frags_prompt = on_console(dialogue::frags_prompt);
 // All that a dialogue without a rate shows.
-inline const std::string every_prompt = prompts_so_far + frags_prompt;
+inline const std::string every_prompt = on_console(written::questions);
 
-// A line fph tells on standard error.
-inline std::string error_line(std::string_view cause) {
-    return on_console(std::string{dialogue::message_prefix} + std::string{cause} +
-                      std::string{dialogue::message_end});
+// A line fph tells on standard error: `cause`, and the system's text for `error` unless that
+// is 0.
+inline std::string error_line(std::string_view cause, int error = 0) {
+    return on_console(written::message_line(cause, error));
 }
 inline const std::string no_time_message = error_line(dialogue::no_time);
 inline const std::string not_a_number_message = error_line(dialogue::time_not_a_number);
 inline const std::string zero_time_message = error_line(dialogue::zero_time);
 inline const std::string no_frags_message = error_line(dialogue::no_frags);
 
-// The result line alone, and all that a dialogue with that rate shows.
-inline std::string result_line(std::string_view rate) {
-    return std::string{dialogue::result_prefix} + std::string{rate};
-}
+// The result line alone, which has no line end, and all that a dialogue with that rate shows.
+using written::result_line;
 inline std::string dialogue_with_rate(std::string_view rate) {
     return every_prompt + result_line(rate);
 }

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "descriptors.h"
+#include "descriptors_posix.h"
 #include "dialogue_texts.h"
 #include "end_to_end_dialogue.h"
 #include "fph_process.h"
@@ -198,33 +199,19 @@ INSTANTIATE_TEST_SUITE_P(end_to_end, dialogue_seen_write_by_write,
                                           testing::Values(keyboard_pipe::blocking,
                                                           keyboard_pipe::left_non_blocking)));
 
-unique_fd full_disk() { return unique_fd{::open("/dev/full", O_WRONLY | O_CLOEXEC)}; }
-
-TEST(refused_output_by_a_full_disk, is_told_with_status_1) {
-    if (full_disk().get() < 0) {
+// Whatever the dialogue, a standard output that refuses every write is told last, after any
+// cause there is no rate.
+TEST_P(whole_dialogue, tells_a_full_disk_last_with_status_1) {
+    const dialogue_case& c = GetParam();
+    const unique_fd out = full_device();
+    if (out.get() < 0) {
         GTEST_SKIP() << "this system has no /dev/full";
     }
-    const std::string refused = "fph: write error: No space left on device\n";
-    const struct {
-        const char* input;  // null: standard input closed
-        std::string err;
-    } cases[] = {
-        {"20\n30\n", refused},
-        {"", no_time_message + refused},
-        {"0\n30\n", zero_time_message + refused},
-        {"abc\n30\n", not_a_number_message + refused},
-        {"20\n", no_frags_message + refused},
-        {nullptr, "fph: read error: Bad file descriptor\n" + refused},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.input == nullptr ? "closed input" : testing::PrintToString(c.input));
-        const unique_fd out = full_disk();
-        const fph_run run =
-            run_fph({.input = c.input == nullptr ? run_input::closed() : run_input::file(c.input),
-                     .output = run_output::descriptor(out.get())});
-        EXPECT_EQ(run.end.exit_status, 1);
-        EXPECT_EQ(run.err, c.err);
-    }
+    unique_fd kept_open;
+    const fph_run run = run_fph({.input = input_of(c, run_input::file, kept_open),
+                                 .output = run_output::descriptor(out.get())});
+    EXPECT_EQ(run.end.exit_status, 1);
+    EXPECT_EQ(run.err, c.err + error_line(dialogue::write_error, ENOSPC));
 }
 
 TEST(refused_output_by_a_file_size_limit, is_told_with_status_1_not_a_signal) {
@@ -234,7 +221,7 @@ TEST(refused_output_by_a_file_size_limit, is_told_with_status_1_not_a_signal) {
                                  .shell_command = "ulimit -f 0 && exec \"$0\""});
     EXPECT_EQ(run.end.signal, 0);
     EXPECT_EQ(run.end.exit_status, 1);
-    EXPECT_EQ(run.err, "fph: write error: File too large\n");
+    EXPECT_EQ(run.err, error_line(dialogue::write_error, EFBIG));
 }
 
 // A standard output that another program left non-blocking, and full when fph starts: fph
@@ -297,9 +284,9 @@ unique_fd connection_reset_after(std::string_view sent) {
 // cause told, and no rate is shown: the numbers read may have been cut short.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(posix_without_a_rate, whole_dialogue, testing::Values(
-    dialogue_case{"", every_prompt, "fph: read error: Is a directory\n", 1,
+    dialogue_case{"", every_prompt, error_line(dialogue::read_error, EISDIR), 1,
                   {"a_directory", a_directory}},
-    dialogue_case{"20\n30", every_prompt, "fph: read error: Connection reset by peer\n", 1,
+    dialogue_case{"20\n30", every_prompt, error_line(dialogue::read_error, ECONNRESET), 1,
                   {"a_connection_reset_after", connection_reset_after}}));
 // clang-format on
 

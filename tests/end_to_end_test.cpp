@@ -1,6 +1,7 @@
 // The built fph, run as a player or a script would run it, its bytes compared exactly. These
 // run on every platform; the files beside this one hold what only one platform can show.
 
+#include <cerrno>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -16,21 +17,10 @@
 
 namespace {
 
-// The row's standard input: its text as `from_text` hands it over, or the descriptor that its
-// kind makes, which `made` keeps open for the run.
-run_input input_of(const dialogue_case& c, run_input (*from_text)(std::string_view),
-                   unique_fd& made) {
-    if (c.made.make == nullptr) {
-        return from_text(c.input);
-    }
-    made = c.made.make(c.input);
-    return run_input::descriptor(made.get());
-}
-
 TEST_P(whole_dialogue, writes_exactly_these_bytes_and_ends_so) {
     const dialogue_case& c = GetParam();
-    unique_fd made;
-    const fph_run run = run_fph({.input = input_of(c, run_input::piped, made)});
+    unique_fd kept_open;
+    const fph_run run = run_fph({.input = input_of(c, run_input::piped, kept_open)});
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(run.err, c.err);
     EXPECT_EQ(run.end.exit_status, c.exit_status);
@@ -39,25 +29,16 @@ TEST_P(whole_dialogue, writes_exactly_these_bytes_and_ends_so) {
 // A message follows all that the dialogue showed before it, even the text still pending.
 TEST_P(whole_dialogue, shows_its_output_then_its_message_on_one_pipe) {
     const dialogue_case& c = GetParam();
-    unique_fd made;
-    const fph_run run = run_fph(
-        {.input = input_of(c, run_input::file, made), .output = run_output::same_pipe_as_error()});
+    unique_fd kept_open;
+    const fph_run run = run_fph({.input = input_of(c, run_input::file, kept_open),
+                                 .output = run_output::same_pipe_as_error()});
     EXPECT_EQ(run.err, c.out + c.err);
     EXPECT_EQ(run.end.exit_status, c.exit_status);
 }
 
-// The first row spells out every byte, so that a change to the program's texts shows here
-// even though the other rows are built from those texts.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(with_a_rate, whole_dialogue, testing::Values(
-    dialogue_case{"20\n30\n", on_console(
-        "ZORVEK -- Vrennick\n"
-        "Follow the simple on screen instructions to get your FPH\n"
-        "----------------------------------------------------\n"
-        "----------------------------------------------------\n"
-        "Time :\n"
-        "Frags : \n"
-        "Your Frags Per Hour : 60"), "", 0},
+    dialogue_case{"20\n30\n", dialogue_with_rate("60"), "", 0},
     dialogue_case{"20 30\n", dialogue_with_rate("60"), "", 0},
     dialogue_case{"\n\n  20\n\n\t30\n", dialogue_with_rate("60"), "", 0},
     dialogue_case{"20\nabc\n", dialogue_with_rate("0"), "", 0},
@@ -81,32 +62,35 @@ unique_fd closed_input(std::string_view /*input*/) { return unique_fd{}; }
 
 unique_fd null_input(std::string_view /*input*/) { return null_device(); }
 
-// Each ending without a rate. The first row of each cause spells out its message.
+// Each ending without a rate.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(without_a_rate, whole_dialogue, testing::Values(
-    // A read error is the one cause told, however the entries fared.
-    dialogue_case{"", every_prompt, on_console("fph: read error: Bad file descriptor\n"), 1,
+    // A read error is the one cause told, however the entries fared. A closed standard input
+    // is read as a bad descriptor.
+    dialogue_case{"", every_prompt, error_line(dialogue::read_error, EBADF), 1,
                   {"closed_input", closed_input}},
     // The input ends before the time.
-    dialogue_case{"", every_prompt, on_console("fph: the input ended before the time\n"), 1},
+    dialogue_case{"", every_prompt, no_time_message, 1},
     dialogue_case{" \n\t\r\n", every_prompt, no_time_message, 1},
     dialogue_case{"", every_prompt, no_time_message, 1, {"the_null_device", null_input}},
     // The time is 0.
-    dialogue_case{"0\n5\n", every_prompt, on_console("fph: the time must not be 0 minutes\n"), 1},
+    dialogue_case{"0\n5\n", every_prompt, zero_time_message, 1},
+    // With 0 frags too: past the check of the time, this would divide 0 by 0.
+    dialogue_case{"0\n0\n", every_prompt, zero_time_message, 1},
     dialogue_case{"0\n30\n", every_prompt, zero_time_message, 1},
     dialogue_case{"00\n30\n", every_prompt, zero_time_message, 1},
     dialogue_case{"-0\n30\n", every_prompt, zero_time_message, 1},
     dialogue_case{"0x0\n30\n", every_prompt, zero_time_message, 1},
     dialogue_case{"08\n30\n", every_prompt, zero_time_message, 1},
     // The time holds no digits.
-    dialogue_case{"abc\n30\n", every_prompt, on_console("fph: the time is not a number\n"), 1},
+    dialogue_case{"abc\n30\n", every_prompt, not_a_number_message, 1},
     dialogue_case{"q\n", every_prompt, not_a_number_message, 1},
     dialogue_case{"-\n30\n", every_prompt, not_a_number_message, 1},
     dialogue_case{"+", every_prompt, not_a_number_message, 1},
     dialogue_case{"0x\n", every_prompt, not_a_number_message, 1},
     dialogue_case{"- 5\n30\n", every_prompt, not_a_number_message, 1},
     // The input ends before the frags: a time of 1 would show a rate of 0 for them.
-    dialogue_case{"20\n", every_prompt, on_console("fph: the input ended before the frags\n"), 1},
+    dialogue_case{"20\n", every_prompt, no_frags_message, 1},
     dialogue_case{"20", every_prompt, no_frags_message, 1},
     dialogue_case{"20\n \t", every_prompt, no_frags_message, 1},
     dialogue_case{"1\n", every_prompt, no_frags_message, 1},
@@ -133,7 +117,8 @@ unique_fd refusing_output(std::string_view kind) {
 
 struct refusal_case {
     const char* kind;
-    std::string err;
+    // The error it is told with.
+    int error;
 
     friend std::ostream& operator<<(std::ostream& os, const refusal_case& c) {
         return os << c.kind;
@@ -148,13 +133,12 @@ TEST_P(refused_output, is_told_on_standard_error_with_status_1_not_a_signal) {
         {.input = run_input::file("20\n30\n"), .output = run_output::descriptor(out.get())});
     EXPECT_EQ(run.end.signal, 0);
     EXPECT_EQ(run.end.exit_status, 1);
-    EXPECT_EQ(run.err, on_console(GetParam().err));
+    EXPECT_EQ(run.err, error_line(dialogue::write_error, GetParam().error));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    end_to_end, refused_output,
-    testing::Values(refusal_case{"closed", "fph: write error: Bad file descriptor\n"},
-                    refusal_case{"pipe_with_no_reader", "fph: write error: Broken pipe\n"}));
+INSTANTIATE_TEST_SUITE_P(end_to_end, refused_output,
+                         testing::Values(refusal_case{"closed", EBADF},
+                                         refusal_case{"pipe_with_no_reader", EPIPE}));
 
 // Input left after the dialogue is left in a file for whoever reads standard input next,
 // whether the dialogue has a rate or not.

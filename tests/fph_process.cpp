@@ -27,8 +27,6 @@ run_input run_input::descriptor(int fd) {
     return input;
 }
 
-run_input run_input::closed() { return descriptor(-1); }
-
 run_output run_output::pipe() { return {}; }
 
 run_output run_output::same_pipe_as_error() {
@@ -43,8 +41,6 @@ run_output run_output::descriptor(int fd) {
     output.fd_ = fd;
     return output;
 }
-
-run_output run_output::closed() { return descriptor(-1); }
 
 // The descriptors of one run: the child's three, and the test's ends of the pipes among them.
 struct run_setup {

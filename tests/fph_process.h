@@ -33,9 +33,9 @@ public:
     static run_input fed_by(std::function<void(int)> feed);
     // A file that holds `text`, read from its start.
     static run_input file(std::string_view text);
-    // A descriptor of the test's own, which stays open and stays the test's.
+    // A descriptor of the test's own, which stays open and stays the test's; -1 for a closed
+    // standard input.
     static run_input descriptor(int fd);
-    static run_input closed();
 
 private:
     friend struct run_setup;
@@ -54,9 +54,9 @@ public:
     // The pipe standard error goes to, as a terminal shows both: the result's `err` holds what
     // fph wrote to either, in the order it wrote it.
     static run_output same_pipe_as_error();
-    // A descriptor of the test's own, which stays open and stays the test's.
+    // A descriptor of the test's own, which stays open and stays the test's; -1 for a closed
+    // standard output.
     static run_output descriptor(int fd);
-    static run_output closed();
 
 private:
     friend struct run_setup;

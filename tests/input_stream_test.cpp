@@ -11,6 +11,7 @@
 #include "console/number_entry.h"
 #include "console_input.h"
 #include "descriptors.h"
+#include "dialogue/texts.h"
 #include "read_ahead_cases.h"
 
 namespace {
@@ -105,11 +106,11 @@ TEST(input_stream_on_pipe, an_entry_first_writes_out_the_tied_output) {
     const unique_fd input = file_with("20\n");
     input_stream in{input.get(), tie, input_end::at_source_end};
 
-    tie.write("Time :\n");
+    tie.write(dialogue::time_prompt);
     EXPECT_EQ(drain(output.read.get()), "");
     std::int32_t time = 0;
     EXPECT_EQ(read_number_entry(in, time), entry_result::number);
-    EXPECT_EQ(drain(output.read.get()), "Time :\n");
+    EXPECT_EQ(drain(output.read.get()), dialogue::time_prompt);
     EXPECT_EQ(time, 20);
 }
 

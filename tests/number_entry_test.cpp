@@ -13,6 +13,7 @@
 #include "console/output_stream.h"
 #include "console_input.h"
 #include "descriptors.h"
+#include "dialogue/texts.h"
 
 namespace {
 
@@ -199,7 +200,7 @@ TEST(entries_in_turn, once_flagged_an_entry_reads_nothing_assigns_nothing_writes
         const stream_flags flags = in.flags();
         ASSERT_NE(flags, none);
 
-        tie.write("Frags : \n");
+        tie.write(dialogue::frags_prompt);
         std::int32_t second = untouched_mark;
         EXPECT_EQ(read_number_entry(in, second), entry_result::untouched);
         EXPECT_EQ(second, untouched_mark);

@@ -11,6 +11,7 @@
 
 #include "console/platform/platform.h"
 #include "descriptors.h"
+#include "dialogue/texts.h"
 #include "lettered_text.h"
 #include "output_refusals.h"
 
@@ -108,7 +109,7 @@ TEST_P(output_refused, sets_its_flags_keeps_its_error_and_skips_every_later_writ
         std::string text;
         stream_flags flags;
     } moments[] = {
-        {"while writing out", "Frags : \n", stream_flags::failed},
+        {"while writing out", std::string{dialogue::frags_prompt}, stream_flags::failed},
         {"while writing", std::string(capacity + 1, 'x'), stream_flags::failed | stream_flags::bad},
     };
     for (const auto& moment : moments) {

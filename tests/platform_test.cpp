@@ -13,6 +13,7 @@
 #include "console/number_entry.h"
 #include "console/output_stream.h"
 #include "console/platform/system_calls.h"
+#include "dialogue/texts.h"
 #include "fake_system_calls.h"
 #include "lettered_text.h"
 
@@ -29,26 +30,30 @@ protected:
     void SetUp() override { fake::reset(); }
 };
 
-TEST_F(platform_over_scripted_calls,
-       write_all_completes_short_writes_and_retries_interrupted_ones) {
-    fake::writes = {3, -EINTR, 1, -EINTR, -EINTR, 100};
-    EXPECT_EQ(platform::write_all(platform::standard_output_descriptor, "Your Frags Per Hour : 60"),
-              0);
-    EXPECT_EQ(fake::written, "Your Frags Per Hour : 60");
-    EXPECT_EQ(fake::offered.size(), 6U);
-}
-
-TEST_F(platform_over_scripted_calls, write_all_stops_at_a_refusal_and_names_it) {
-    fake::writes = {4, -EPIPE, 100};
-    EXPECT_EQ(platform::write_all(platform::standard_output_descriptor, "Time :\n"), EPIPE);
-    EXPECT_EQ(fake::written, "Time");
-    EXPECT_EQ(fake::offered.size(), 2U);
-}
-
-TEST_F(platform_over_scripted_calls, write_all_takes_a_write_of_nothing_as_a_full_device) {
-    fake::writes = {0, 100};
-    EXPECT_EQ(platform::write_all(platform::standard_output_descriptor, "Time :\n"), ENOSPC);
-    EXPECT_EQ(fake::offered.size(), 1U);
+// write_all completes short writes and retries interrupted ones, and stops at the first
+// write that refuses the rest, naming its error.
+TEST_F(platform_over_scripted_calls, write_all_goes_on_or_stops_as_the_writes_answer) {
+    const std::string text{dialogue::result_prefix};
+    const struct {
+        const char* name;
+        std::deque<std::ptrdiff_t> writes;
+        int error;
+        std::string written;
+        std::size_t calls;
+    } cases[] = {
+        {"short and interrupted writes", {3, -EINTR, 1, -EINTR, -EINTR, 100}, 0, text, 6},
+        {"a refusal", {4, -EPIPE, 100}, EPIPE, text.substr(0, 4), 2},
+        // Made again, such a write would take nothing for ever.
+        {"a write of nothing, which names no error, told as no room left", {0, 100}, ENOSPC, "", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake::reset();
+        fake::writes = c.writes;
+        EXPECT_EQ(platform::write_all(platform::standard_output_descriptor, text), c.error);
+        EXPECT_EQ(fake::written, c.written);
+        EXPECT_EQ(fake::offered.size(), c.calls);
+    }
 }
 
 TEST_F(platform_over_scripted_calls, read_some_retries_interrupted_reads_and_names_failures) {
@@ -87,8 +92,8 @@ TEST_F(platform_over_scripted_calls, read_some_waits_while_a_non_blocking_source
 TEST_F(platform_over_scripted_calls, write_all_waits_while_a_non_blocking_sink_is_full) {
     fake::writes = {3, -EAGAIN, -EWOULDBLOCK, 100};
     fake::waits = {-EINTR};
-    EXPECT_EQ(platform::write_all(platform::standard_output_descriptor, "Frags : \n"), 0);
-    EXPECT_EQ(fake::written, "Frags : \n");
+    EXPECT_EQ(platform::write_all(platform::standard_output_descriptor, dialogue::frags_prompt), 0);
+    EXPECT_EQ(fake::written, dialogue::frags_prompt);
     EXPECT_EQ(fake::calls, (std::vector<std::string>{"write", "write", "wait to write", "write",
                                                      "wait to write", "write"}));
 }
@@ -99,7 +104,8 @@ TEST_F(platform_over_scripted_calls, a_wait_that_fails_names_its_own_error) {
     fake::waits = {-ENOMEM, -EBADF};
     char block[16];
     EXPECT_EQ(platform::read_some(platform::standard_input_descriptor, block, 16).error, ENOMEM);
-    EXPECT_EQ(platform::write_all(platform::standard_output_descriptor, "Time :\n"), EBADF);
+    EXPECT_EQ(platform::write_all(platform::standard_output_descriptor, dialogue::time_prompt),
+              EBADF);
     EXPECT_EQ(fake::written, "");
 }
 
@@ -117,6 +123,7 @@ TEST_F(platform_over_scripted_calls,
 // A refused text must not be offered again, or the part that went out before the refusal
 // would show twice.
 TEST_F(platform_over_scripted_calls, text_once_refused_is_never_offered_again) {
+    const std::string prompt{dialogue::time_prompt};
     const std::string full_and_more = lettered_text(console::output_stream::capacity + 8);
     const std::string full = full_and_more.substr(0, console::output_stream::capacity);
     const struct {
@@ -125,8 +132,8 @@ TEST_F(platform_over_scripted_calls, text_once_refused_is_never_offered_again) {
         std::string text;
         std::vector<std::string> offered;
     } cases[] = {
-        {"refused while writing out", {-EPIPE}, "Time :\n", {"Time :\n"}},
-        {"partly taken, then refused", {4, -EPIPE}, "Time :\n", {"Time :\n", " :\n"}},
+        {"refused while writing out", {-EPIPE}, prompt, {prompt}},
+        {"partly taken, then refused", {4, -EPIPE}, prompt, {prompt, prompt.substr(4)}},
         {"a full buffer partly taken, then refused, as another character arrives",
          {100, -ENOSPC},
          full_and_more,

@@ -29,3 +29,28 @@ target_compile_definitions(fph_test_descriptors PRIVATE
 if(CMAKE_SYSTEM_NAME MATCHES "^(Linux|FreeBSD|NetBSD|OpenBSD|DragonFly)$")
   target_compile_definitions(end_to_end_tests PRIVATE FPH_TEST_PEAK_MEMORY_IN_KIB=1)
 endif()
+
+# The program's handler for libstdc++'s failed checks, where libstdc++ is the C++ library: a
+# program compiled with the checks calls the handler as a failed check does, or makes one of
+# the library's checks fail, and the test sees what it tells and how it ends.
+include(CheckCXXSourceCompiles)
+check_cxx_source_compiles([[
+  #include <cstdlib>
+  #ifndef __GLIBCXX__
+  #error "the C++ library is not libstdc++"
+  #endif
+  int main() {}]] fph_test_library_is_libstdcxx)
+if(fph_test_library_is_libstdcxx)
+  add_executable(library_check_failure_program library_check_failure_program.cpp)
+  target_compile_definitions(library_check_failure_program PRIVATE _GLIBCXX_ASSERTIONS)
+  target_link_libraries(library_check_failure_program PRIVATE fph_library_check_failure
+                                                              fph_system_calls)
+  add_executable(library_check_failure_tests library_check_failure_test.cpp
+                                             fph_process_posix.cpp)
+  target_compile_definitions(library_check_failure_tests PRIVATE
+      LIBRARY_CHECK_FAILURE_PROGRAM="$<TARGET_FILE:library_check_failure_program>")
+  target_link_libraries(library_check_failure_tests PRIVATE fph_headers fph_test_descriptors
+                                                            GTest::gtest_main)
+  add_dependencies(library_check_failure_tests library_check_failure_program)
+  discover_tests(library_check_failure_tests unit)
+endif()

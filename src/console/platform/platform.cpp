@@ -52,7 +52,8 @@ int write_all(descriptor sink, std::string_view data) {
             continue;
         }
         if (count == 0) {
-            // Taking nothing and reporting no error would loop for ever; a full device does this.
+            // A write that takes nothing, yet names no error, would be made again for ever.
+            // It is told as the error nearest to it, a sink with no room left.
             return ENOSPC;
         }
         if (const std::optional<int> error = stopping_error(count, wait_until_writable, sink)) {
