@@ -19,6 +19,8 @@
 struct input_descriptor_maker {
     const char* name = nullptr;
     unique_fd (*make)(std::string_view input) = nullptr;
+    // For an input that not every system can make: why this one cannot, or null where it can.
+    const char* (*lacking)() = nullptr;
 };
 
 struct dialogue_case {
@@ -49,4 +51,13 @@ inline run_input input_of(const dialogue_case& c, run_input (*from_text)(std::st
     return run_input::descriptor(kept_open.get());
 }
 
-class whole_dialogue : public testing::TestWithParam<dialogue_case> {};
+// A row whose input this system cannot make is skipped, with the reason.
+class whole_dialogue : public testing::TestWithParam<dialogue_case> {
+protected:
+    void SetUp() override {
+        const input_descriptor_maker& maker = GetParam().input_maker;
+        if (const char* reason = maker.lacking == nullptr ? nullptr : maker.lacking()) {
+            GTEST_SKIP() << reason;
+        }
+    }
+};

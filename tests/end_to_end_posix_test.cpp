@@ -280,6 +280,22 @@ unique_fd connection_reset_after(std::string_view sent) {
     return input;
 }
 
+// Null where the system resets a local connection whose other end is closed with data it
+// never read, as Linux does; macOS ends such a connection instead, as a file ends.
+const char* no_connection_reset() {
+    socket_ends probe = local_sockets(SOCK_STREAM);
+    if (probe.first.get() < 0 || !write_text(probe.second.get(), "never read")) {
+        give_up("socketpair");
+    }
+    probe.first.reset();
+    char byte = 0;
+    if (::read(probe.second.get(), &byte, 1) < 0 && errno == ECONNRESET) {
+        return nullptr;
+    }
+    return "this system ends a local connection, rather than resetting it, when its other end "
+           "is closed with data it never read";
+}
+
 // Whether the input fails at once or in the middle of the frags, the read error is the one
 // cause told, and no rate is shown: the numbers read may have been cut short.
 // clang-format off
@@ -287,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(posix_without_a_rate, whole_dialogue, testing::Values(
     dialogue_case{"", every_prompt, error_line(dialogue::read_error, EISDIR), 1,
                   {"a_directory", a_directory}},
     dialogue_case{"20\n30", every_prompt, error_line(dialogue::read_error, ECONNRESET), 1,
-                  {"a_connection_reset_after", connection_reset_after}}));
+                  {"a_connection_reset_after", connection_reset_after, no_connection_reset}}));
 // clang-format on
 
 // A Ctrl-Z is a character no entry takes: the frags read as 0, and nothing after it is read.
