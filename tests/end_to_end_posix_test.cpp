@@ -280,8 +280,9 @@ unique_fd connection_reset_after(std::string_view sent) {
     return input;
 }
 
-// Null where the system resets a local connection whose other end is closed with data it
-// never read, as Linux does; macOS ends such a connection instead, as a file ends.
+// Why this system cannot make a connection reset, or null where it can: Linux resets a local
+// connection whose other end is closed with data it never read, and macOS ends it instead, as
+// a file ends.
 const char* no_connection_reset() {
     socket_ends probe = local_sockets(SOCK_STREAM);
     if (probe.first.get() < 0 || !write_text(probe.second.get(), "never read")) {
