@@ -17,6 +17,41 @@ needs_only_c_library() {
   needs_libraries "$1" libc.so.6
 }
 
+# Makes the packages of each PRESET named twice, in clones of the last commit in two folders,
+# $scratch/clone and $scratch/another/clone, dated by that commit, so that the two can be
+# compared.
+make_packages_twice() {
+  export SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+  local clone preset
+  for clone in "$scratch/clone" "$scratch/another/clone"; do
+    git clone --quiet . "$clone"
+    (
+      cd "$clone"
+      for preset in "$@"; do
+        cmake --preset "$preset" -DBUILD_TESTING=OFF
+        cmake --build --preset "$preset"
+        cpack --preset "$preset"
+      done
+    )
+  done
+}
+# The version as CMake made it from project(), in the packaging configuration it wrote in the
+# first clone's FOLDER.
+package_version() {
+  local version
+  version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' \
+    "$scratch/clone/$1/CPackConfig.cmake")
+  [[ -n $version ]] && echo "$version"
+}
+# Whether PACKAGE, a path in the clones, came out the same byte for byte in both, and passes
+# the checksum beside it.
+made_the_same_twice() {
+  local package=$1
+  cmp "$scratch/clone/$package" "$scratch/another/clone/$package"
+  (cd "$scratch/clone/$(dirname "$package")" && cat "$(basename "$package").sha256" &&
+     sha256sum -c "$(basename "$package").sha256")
+}
+
 # Runs the dialogue on INPUT with COMMAND... (fph itself, or fph under a tool) and keeps what
 # it shows on each stream and its exit status in FOLDER.
 record_dialogue() {

@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -36,6 +37,25 @@ unique_fd file_with(std::string_view contents) {
 unique_fd null_device() { return unique_fd{::open("/dev/null", O_RDWR | O_CLOEXEC)}; }
 
 unique_fd full_device() { return unique_fd{::open("/dev/full", O_WRONLY | O_CLOEXEC)}; }
+
+// Where the system has no SOCK_CLOEXEC, each end is marked on its own; the tests start their
+// programs from one thread, so none is started in between.
+socket_ends local_sockets(int type) {
+    int ends[2];
+#ifdef SOCK_CLOEXEC
+    type |= SOCK_CLOEXEC;
+#endif
+    if (socketpair(AF_UNIX, type, 0, ends) != 0) {
+        return {};
+    }
+    socket_ends made{unique_fd{ends[0]}, unique_fd{ends[1]}};
+#ifndef SOCK_CLOEXEC
+    if (::fcntl(ends[0], F_SETFD, FD_CLOEXEC) != 0 || ::fcntl(ends[1], F_SETFD, FD_CLOEXEC) != 0) {
+        give_up("fcntl");
+    }
+#endif
+    return made;
+}
 
 pipe_ends make_pipe() {
     int ends[2];

@@ -27,32 +27,6 @@
 
 namespace {
 
-struct socket_ends {
-    unique_fd first;
-    unique_fd second;
-};
-
-// A connected pair of local sockets of `type` that a started program does not inherit unless
-// they are handed to it; both -1, with errno set, where the system makes no such pair. Where
-// it has no SOCK_CLOEXEC, each end is marked on its own; the tests start their programs from
-// one thread, so none is started in between.
-socket_ends local_sockets(int type) {
-    int ends[2];
-#ifdef SOCK_CLOEXEC
-    type |= SOCK_CLOEXEC;
-#endif
-    if (socketpair(AF_UNIX, type, 0, ends) != 0) {
-        return {};
-    }
-    socket_ends made{unique_fd{ends[0]}, unique_fd{ends[1]}};
-#ifndef SOCK_CLOEXEC
-    if (::fcntl(ends[0], F_SETFD, FD_CLOEXEC) != 0 || ::fcntl(ends[1], F_SETFD, FD_CLOEXEC) != 0) {
-        give_up("fcntl");
-    }
-#endif
-    return made;
-}
-
 // A run that waits, however long, sleeps: it uses far less processor time than this.
 constexpr double most_cpu_seconds_of_a_run = 0.25;
 

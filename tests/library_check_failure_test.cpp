@@ -10,12 +10,14 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "console/output_stream.h"
 #include "descriptors.h"
+#include "descriptors_posix.h"
 #include "fph_process.h"
 
 namespace {
@@ -34,12 +36,12 @@ program_run run_failing_check(const std::vector<std::string>& arguments) {
     std::vector<std::string> command = {"/bin/sh", "-c", "ulimit -c 0 && exec \"$0\" \"$@\"",
                                         LIBRARY_CHECK_FAILURE_PROGRAM};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    int ends[2];
-    if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0) {
+    socket_ends ends = local_sockets(SOCK_SEQPACKET);
+    if (ends.first.get() < 0) {
         give_up("socketpair");
     }
-    const unique_fd errors{ends[0]};
-    unique_fd program_errors{ends[1]};
+    const unique_fd errors = std::move(ends.first);
+    unique_fd program_errors = std::move(ends.second);
     const process child = start_process(command, -1, -1, program_errors.get());
     program_errors.reset();
 
