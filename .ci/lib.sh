@@ -17,6 +17,14 @@ needs_only_c_library() {
   needs_libraries "$1" libc.so.6
 }
 
+# Installs zig as tools/zig pins it, from the lock file's integrity, with no install scripts
+# run, and names it in ZIG, where tools/zig/package.json says npm puts it.
+install_zig() {
+  npm ci --prefix tools/zig --ignore-scripts --no-audit --no-fund
+  export ZIG=$PWD/tools/zig/$(jq -r .config.zig tools/zig/package.json)
+  "$ZIG" version
+}
+
 # Makes the packages of each PRESET named twice, in clones of the last commit in two folders,
 # $scratch/clone and $scratch/another/clone, dated by that commit, so that the two can be
 # compared.
@@ -35,13 +43,16 @@ make_packages_twice() {
     )
   done
 }
-# The version as CMake made it from project(), in the packaging configuration it wrote in the
-# first clone's FOLDER.
+# The packaging SETTING as CMake wrote it in the first clone's FOLDER, which must have one.
+package_setting() {
+  local folder=$1 setting=$2 value
+  value=$(sed -n "s/^set($setting \"\\(.*\\)\")\$/\\1/p" "$scratch/clone/$folder/CPackConfig.cmake")
+  [[ -n $value ]] && echo "$value"
+}
+# The version as CMake made it from project(), in the packaging configuration of the first
+# clone's FOLDER.
 package_version() {
-  local version
-  version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' \
-    "$scratch/clone/$1/CPackConfig.cmake")
-  [[ -n $version ]] && echo "$version"
+  package_setting "$1" CPACK_PACKAGE_VERSION
 }
 # Whether PACKAGE, a path in the clones, came out the same byte for byte in both, and passes
 # the checksum beside it.
