@@ -82,3 +82,34 @@ answers_as_build() {
   record_dialogue "$scratch/shown" "$input" "$@"
   diff -r "$scratch/expected" "$scratch/shown"
 }
+# Dialogues whose bytes and status each cross-built fph must show as build/fph does: with a
+# rate, each message, both numbers on one line, the bases, the largest rate and a console's
+# line ends.
+dialogues=($'20\n30\n' $'20 30\n' $'20\nabc\n' $'20\n-30\n' '' $'abc\n' $'0\n30\n' $'20\n'
+           $'0x14\n036\n' $'1\n35791395\n' $'20\r\n30\r\n')
+# Whether COMMAND... tells a refused output on INPUT, its standard output the full device, as
+# build/fph does, with the same status.
+refuses_as_build() {
+  local input=$1
+  shift
+  local expected shown expected_status=0 shown_status=0
+  expected=$(printf '%s' "$input" | build/fph 2>&1 >/dev/full) || expected_status=$?
+  shown=$(printf '%s' "$input" | "$@" 2>&1 >/dev/full) || shown_status=$?
+  echo "$expected (status $expected_status)"
+  [[ $shown == "$expected" && $shown_status == "$expected_status" ]]
+}
+
+# Whether TARBALL holds exactly its FOLDER with the FILES named, in the order `sort` gives them,
+# with the player's README among them ending its lines with LF alone; then unpacks it into
+# $scratch/unpacked.
+tarball_holds() {
+  local tarball=$1 folder=$2 cr_lines
+  shift 2
+  local files=("${@/#/$folder/}")
+  tar -tvzf "$tarball"
+  [[ $(tar -tzf "$tarball" | LC_ALL=C sort | xargs) == "${files[*]}" ]]
+  cr_lines=$(tar -xOzf "$tarball" "$folder/README" | grep -c $'\r' || true)
+  ((cr_lines == 0))
+  mkdir -p "$scratch/unpacked"
+  tar -xzf "$tarball" -C "$scratch/unpacked"
+}
