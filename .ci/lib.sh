@@ -73,6 +73,11 @@ record_dialogue() {
   printf '%s' "$input" | "$@" >"$folder/output" 2>"$folder/errors" || status=$?
   echo "$status" >"$folder/status"
 }
+# Dialogues whose bytes and status every other build of fph must show as build/fph does: with
+# a rate, each message, both numbers on one line, the bases, the largest rate and a console's
+# line ends.
+dialogues=($'20\n30\n' $'20 30\n' $'20\nabc\n' $'20\n-30\n' '' $'abc\n' $'0\n30\n' $'20\n'
+           $'0x14\n036\n' $'1\n35791395\n' $'20\r\n30\r\n')
 # Whether COMMAND... answers INPUT as the plain build/fph does, whose bytes the tests pin.
 answers_as_build() {
   local input=$1
@@ -82,11 +87,6 @@ answers_as_build() {
   record_dialogue "$scratch/shown" "$input" "$@"
   diff -r "$scratch/expected" "$scratch/shown"
 }
-# Dialogues whose bytes and status each cross-built fph must show as build/fph does: with a
-# rate, each message, both numbers on one line, the bases, the largest rate and a console's
-# line ends.
-dialogues=($'20\n30\n' $'20 30\n' $'20\nabc\n' $'20\n-30\n' '' $'abc\n' $'0\n30\n' $'20\n'
-           $'0x14\n036\n' $'1\n35791395\n' $'20\r\n30\r\n')
 # Whether COMMAND... tells a refused output on INPUT, its standard output the full device, as
 # build/fph does, with the same status.
 refuses_as_build() {
@@ -112,4 +112,37 @@ tarball_holds() {
   ((cr_lines == 0))
   mkdir -p "$scratch/unpacked"
   tar -xzf "$tarball" -C "$scratch/unpacked"
+}
+
+# The builds are the presets of CMakePresets.json, which the stages read instead of listing
+# them again. presets_jq starts a jq program over the configure presets with the functions
+# preset(NAME) and parents(NAME), those it inherits directly.
+presets_jq='.configurePresets as $all
+  | def preset($name): $all[] | select(.name == $name);
+    def parents($name): preset($name) | .inherits // empty | if type == "array" then .[] else . end;'
+# The configure presets that are not hidden and inherit BASE, directly or through others, in
+# the file's order.
+presets_inheriting() {
+  jq -r --arg base "$1" "$presets_jq"'
+    def ancestors($name): parents($name) as $parent | $parent, ancestors($parent);
+    $all[] | select(.hidden != true) | .name as $name
+    | select([ancestors($name)] | index($base)) | $name' CMakePresets.json
+}
+# The build folder of configure preset NAME, relative to the project's root: its own
+# binaryDir, or the nearest one it inherits.
+preset_folder() {
+  jq -r --arg name "$1" "$presets_jq"'
+    def folder($name): preset($name) | .binaryDir // first(parents($name) | folder(.));
+    folder($name) | sub("^\\$\\{sourceDir\\}/"; "") | gsub("\\$\\{presetName\\}"; $name)' \
+    CMakePresets.json
+}
+# The value that configure preset NAME gives the cache variable VARIABLE itself.
+preset_cache_variable() {
+  jq -r --arg name "$1" --arg variable "$2" "$presets_jq"'
+    preset($name) | .cacheVariables[$variable] // empty' CMakePresets.json
+}
+# Whether there is a KIND preset (build, test, package, workflow) named NAME.
+has_preset() {
+  jq -e --arg kind "$1Presets" --arg name "$2" '.[$kind] // [] | any(.name == $name)' \
+    CMakePresets.json >/dev/null
 }
