@@ -86,8 +86,10 @@ TEST(library_check_failure, tells_where_the_check_failed_then_aborts) {
          "(size_type) [with _Tp = int; long unsigned int _Nm = 1]",
          "__n < this->size()"},
         // Longer than the buffer it is gathered in, twice over, with one of its parts across
-        // each end of the buffer: it goes out a full buffer at a time.
-        {"a line longer than the buffer", std::string(300, 'f') + ".h", "-2147483648",
+        // each end of the buffer: it goes out a full buffer at a time. The file is appended
+        // to, not added with +, which GCC 12 with link-time optimisation takes for a write
+        // past the end of this table (-Wstringop-overflow).
+        {"a line longer than the buffer", std::string(300, 'f').append(".h"), "-2147483648",
          std::string(600, 'F'), std::string(400, 'c')},
     };
     for (const auto& c : cases) {
