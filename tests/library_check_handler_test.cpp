@@ -34,7 +34,7 @@ struct program_run {
 // is ended.
 program_run run_failing_check(const std::vector<std::string>& arguments) {
     std::vector<std::string> command = {"/bin/sh", "-c", "ulimit -c 0 && exec \"$0\" \"$@\"",
-                                        LIBRARY_CHECK_FAILURE_PROGRAM};
+                                        LIBRARY_CHECK_HANDLER_PROGRAM};
     command.insert(command.end(), arguments.begin(), arguments.end());
     socket_ends ends = local_sockets(SOCK_SEQPACKET);
     if (ends.first.get() < 0) {
@@ -73,7 +73,7 @@ std::vector<std::string> in_buffer_lengths(const std::string& text) {
     return pieces;
 }
 
-TEST(library_check_failure, tells_where_the_check_failed_then_aborts) {
+TEST(library_check_handler, tells_where_the_check_failed_then_aborts) {
     const struct {
         const char* name;
         std::string file;
@@ -121,7 +121,7 @@ bool is_failed_check_line(std::string_view told) {
 }
 
 // Whatever the library's headers name, one of their own checks reaches the handler.
-TEST(library_check_failure, is_where_the_library_s_own_checks_end) {
+TEST(library_check_handler, is_where_the_library_s_own_checks_end) {
     const program_run run = run_failing_check({});
     ASSERT_EQ(run.error_writes.size(), 1U);
     EXPECT_TRUE(is_failed_check_line(run.error_writes[0])) << run.error_writes[0];
