@@ -6,7 +6,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -117,17 +116,8 @@ protected:
         errors.write.reset();
     }
 
-    // The next write fph made, or fph_closed once it has closed its side. Waits 30 s at the
-    // most, so a fault shows as a failure, not a hung run.
-    std::string next_write() {
-        pollfd ready{screen.get(), POLLIN, 0};
-        if (poll(&ready, 1, 30'000) != 1) {
-            return "(nothing in 30 s)";
-        }
-        std::array<char, 4096> record{};
-        const ssize_t count = ::read(screen.get(), record.data(), record.size());
-        return count > 0 ? std::string(record.data(), static_cast<std::size_t>(count)) : fph_closed;
-    }
+    // The next write fph made, or fph_closed once it has closed its side.
+    std::string next_write() { return read_record(screen.get()).value_or(fph_closed); }
 
     void type(std::optional<std::string_view> keys) {
         if (keys == keyboard_closed) {

@@ -2,10 +2,8 @@
 // run on every platform; the files beside this one hold what only one platform can show.
 
 #include <cerrno>
-#include <ostream>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +11,7 @@
 #include "dialogue_texts.h"
 #include "end_to_end_dialogue.h"
 #include "fph_process.h"
+#include "output_refusals.h"
 #include "read_ahead_cases.h"
 
 namespace {
@@ -105,30 +104,12 @@ TEST(dialogue_arguments, change_nothing) {
     EXPECT_EQ(run.end.exit_status, 0);
 }
 
-// A standard output that refuses the dialogue: a closed descriptor, or a pipe whose reader
-// has gone.
-unique_fd refusing_output(std::string_view kind) {
-    if (kind == "pipe_with_no_reader") {
-        pipe_ends pipe = make_pipe();
-        return std::move(pipe.write);
-    }
-    return unique_fd{};
-}
-
-struct refusal_case {
-    const char* kind;
-    // The error it is told with.
-    int error;
-
-    friend std::ostream& operator<<(std::ostream& os, const refusal_case& c) {
-        return os << c.kind;
-    }
-};
-
-class refused_output : public testing::TestWithParam<refusal_case> {};
+// A standard output that refuses the dialogue, as every platform can make one.
+class refused_output : public testing::TestWithParam<refusing_sink> {};
 
 TEST_P(refused_output, is_told_on_standard_error_with_status_1_not_a_signal) {
-    const unique_fd out = refusing_output(GetParam().kind);
+    unique_fd out;
+    ASSERT_TRUE(GetParam().make(out));
     const fph_run run = run_fph(
         {.input = run_input::file("20\n30\n"), .output = run_output::descriptor(out.get())});
     EXPECT_EQ(run.end.signal, 0);
@@ -136,9 +117,7 @@ TEST_P(refused_output, is_told_on_standard_error_with_status_1_not_a_signal) {
     EXPECT_EQ(run.err, error_line(dialogue::write_error, GetParam().error));
 }
 
-INSTANTIATE_TEST_SUITE_P(end_to_end, refused_output,
-                         testing::Values(refusal_case{"closed", EBADF},
-                                         refusal_case{"pipe_with_no_reader", EPIPE}));
+INSTANTIATE_TEST_SUITE_P(end_to_end, refused_output, testing::ValuesIn(refusing_sinks));
 
 // Input left after the dialogue is left in a file for whoever reads standard input next,
 // whether the dialogue has a rate or not.

@@ -1,13 +1,12 @@
 // The program's handler for libstdc++'s failed checks: the one line it tells on standard
 // error, "FILE:LINE: FUNCTION: Assertion 'CONDITION' failed.", and the abort after it.
 
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <array>
 #include <csignal>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,9 +28,8 @@ struct program_run {
 };
 
 // Runs the program that fails a check with `arguments`, with no core file left behind. Its
-// standard error is a record socket, which keeps each write apart. Each is waited for 30 s at
-// the most, so that a fault shows as a failure, not a hung run: a program still running then
-// is ended.
+// standard error is a record socket, which keeps each write apart. A program that writes
+// nothing for 30 s is ended.
 program_run run_failing_check(const std::vector<std::string>& arguments) {
     std::vector<std::string> command = {"/bin/sh", "-c", "ulimit -c 0 && exec \"$0\" \"$@\"",
                                         LIBRARY_CHECK_HANDLER_PROGRAM};
@@ -46,19 +44,12 @@ program_run run_failing_check(const std::vector<std::string>& arguments) {
     program_errors.reset();
 
     program_run run;
-    std::array<char, 4096> record{};
-    pollfd ready{errors.get(), POLLIN, 0};
-    for (;;) {
-        if (poll(&ready, 1, 30'000) != 1) {
-            run.error_writes.emplace_back("(nothing in 30 s)");
+    while (std::optional<std::string> write = read_record(errors.get())) {
+        run.error_writes.push_back(*write);
+        if (*write == no_record_in_30_s) {
             ::kill(static_cast<pid_t>(child), SIGKILL);
             break;
         }
-        const ssize_t count = ::read(errors.get(), record.data(), record.size());
-        if (count <= 0) {
-            break;
-        }
-        run.error_writes.emplace_back(record.data(), static_cast<std::size_t>(count));
     }
     run.end = wait_for(child);
     return run;
