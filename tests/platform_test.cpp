@@ -104,8 +104,8 @@ TEST_F(platform_over_scripted_calls, write_all_waits_while_a_non_blocking_sink_i
     fake::script.waits = {-EINTR};
     EXPECT_EQ(platform::write_all(platform::standard_output_descriptor, dialogue::frags_prompt), 0);
     EXPECT_EQ(fake::script.written, dialogue::frags_prompt);
-    EXPECT_EQ(fake::script.calls, (std::vector<std::string>{"write", "write", "wait to write", "write",
-                                                     "wait to write", "write"}));
+    EXPECT_EQ(fake::script.calls, (std::vector<std::string>{"write", "write", "wait to write",
+                                                            "write", "wait to write", "write"}));
 }
 
 TEST_F(platform_over_scripted_calls, a_wait_that_fails_names_its_own_error) {
