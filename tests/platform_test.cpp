@@ -23,12 +23,12 @@ namespace {
 using console::entry_result;
 using console::stream_flags;
 namespace platform = console::platform;
-namespace fake = fake_system_calls;
+using fake_system_calls::script;
 using platform::input_end;
 
 class platform_over_scripted_calls : public testing::Test {
 protected:
-    void SetUp() override { fake::script = {}; }
+    void SetUp() override { script = {}; }
 };
 
 // The input stream over the scripted standard input, tied to the scripted standard output.
@@ -58,16 +58,16 @@ TEST_F(platform_over_scripted_calls, write_all_goes_on_or_stops_as_the_writes_an
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fake::script = {};
-        fake::script.writes = c.writes;
+        script = {};
+        script.writes = c.writes;
         EXPECT_EQ(platform::write_all(platform::standard_output_descriptor, text), c.error);
-        EXPECT_EQ(fake::script.written, c.written);
-        EXPECT_EQ(fake::script.offered.size(), c.calls);
+        EXPECT_EQ(script.written, c.written);
+        EXPECT_EQ(script.offered.size(), c.calls);
     }
 }
 
 TEST_F(platform_over_scripted_calls, read_some_retries_interrupted_reads_and_names_failures) {
-    fake::script.reads = {{"", -EINTR}, {"20\n"}, {"", -EIO}, {""}};
+    script.reads = {{"", -EINTR}, {"20\n"}, {"", -EIO}, {""}};
     char block[16];
     const platform::read_result first =
         platform::read_some(platform::standard_input_descriptor, block, 16);
@@ -88,46 +88,46 @@ TEST_F(platform_over_scripted_calls, read_some_retries_interrupted_reads_and_nam
 // A descriptor left non-blocking answers "try again" where it would wait; the layer waits for
 // it instead, and an interrupted wait is simply tried again.
 TEST_F(platform_over_scripted_calls, read_some_waits_while_a_non_blocking_source_has_nothing) {
-    fake::script.reads = {{"", -EAGAIN}, {"", -EWOULDBLOCK}, {"20\n"}};
-    fake::script.waits = {-EINTR};
+    script.reads = {{"", -EAGAIN}, {"", -EWOULDBLOCK}, {"20\n"}};
+    script.waits = {-EINTR};
     char block[16];
     const platform::read_result got =
         platform::read_some(platform::standard_input_descriptor, block, 16);
     EXPECT_EQ(got.error, 0);
     EXPECT_EQ(std::string(block, got.count), "20\n");
-    EXPECT_EQ(fake::script.calls,
+    EXPECT_EQ(script.calls,
               (std::vector<std::string>{"read", "wait to read", "read", "wait to read", "read"}));
 }
 
 TEST_F(platform_over_scripted_calls, write_all_waits_while_a_non_blocking_sink_is_full) {
-    fake::script.writes = {3, -EAGAIN, -EWOULDBLOCK, 100};
-    fake::script.waits = {-EINTR};
+    script.writes = {3, -EAGAIN, -EWOULDBLOCK, 100};
+    script.waits = {-EINTR};
     EXPECT_EQ(platform::write_all(platform::standard_output_descriptor, dialogue::frags_prompt), 0);
-    EXPECT_EQ(fake::script.written, dialogue::frags_prompt);
-    EXPECT_EQ(fake::script.calls, (std::vector<std::string>{"write", "write", "wait to write",
-                                                            "write", "wait to write", "write"}));
+    EXPECT_EQ(script.written, dialogue::frags_prompt);
+    EXPECT_EQ(script.calls, (std::vector<std::string>{"write", "write", "wait to write", "write",
+                                                      "wait to write", "write"}));
 }
 
 TEST_F(platform_over_scripted_calls, a_wait_that_fails_names_its_own_error) {
-    fake::script.reads = {{"", -EAGAIN}, {"20\n"}};
-    fake::script.writes = {-EAGAIN, 100};
-    fake::script.waits = {-ENOMEM, -EBADF};
+    script.reads = {{"", -EAGAIN}, {"20\n"}};
+    script.writes = {-EAGAIN, 100};
+    script.waits = {-ENOMEM, -EBADF};
     char block[16];
     EXPECT_EQ(platform::read_some(platform::standard_input_descriptor, block, 16).error, ENOMEM);
     EXPECT_EQ(platform::write_all(platform::standard_output_descriptor, dialogue::time_prompt),
               EBADF);
-    EXPECT_EQ(fake::script.written, "");
+    EXPECT_EQ(script.written, "");
 }
 
 TEST_F(platform_over_scripted_calls,
        a_short_write_of_a_full_buffer_still_delivers_it_whole_and_in_order) {
     console::output_stream out{platform::standard_output_descriptor};
     const std::string text = lettered_text(console::output_stream::capacity + 40);
-    fake::script.writes = {100, -EINTR, 7};
+    script.writes = {100, -EINTR, 7};
     out.write(text);
     out.write_out();
     EXPECT_EQ(out.flags(), stream_flags::none);
-    EXPECT_EQ(fake::script.written, text);
+    EXPECT_EQ(script.written, text);
 }
 
 // A refused text must not be offered again, or the part that went out before the refusal
@@ -151,22 +151,22 @@ TEST_F(platform_over_scripted_calls, text_once_refused_is_never_offered_again) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fake::script = {};
-        fake::script.writes = c.writes;
+        script = {};
+        script.writes = c.writes;
         console::output_stream out{platform::standard_output_descriptor};
         out.write(c.text);
         out.write_out();
         // As the program's end does after a refusal.
         out.write_out();
         EXPECT_NE(out.flags(), stream_flags::none);
-        EXPECT_EQ(fake::script.offered, c.offered);
+        EXPECT_EQ(script.offered, c.offered);
     }
 }
 
 TEST_F(platform_over_scripted_calls,
        an_entry_goes_on_into_the_next_block_after_an_interruption_or_a_wait) {
     scripted_input input;
-    fake::script.reads = {{" 1"}, {"", -EINTR}, {"2"}, {"", -EAGAIN}, {"3\n"}};
+    script.reads = {{" 1"}, {"", -EINTR}, {"2"}, {"", -EAGAIN}, {"3\n"}};
     std::int32_t value = 0;
     EXPECT_EQ(console::read_number_entry(input.in, value), entry_result::number);
     EXPECT_EQ(value, 123);
@@ -177,7 +177,7 @@ TEST_F(platform_over_scripted_calls,
 // block before the current one, and all of them go back into the reserve before it.
 TEST_F(platform_over_scripted_calls, a_failed_entry_read_a_character_at_a_time_gives_all_back) {
     scripted_input input;
-    fake::script.reads = {{"-"}, {"0"}, {"x"}, {"g"}};
+    script.reads = {{"-"}, {"0"}, {"x"}, {"g"}};
     std::int32_t value = 5;
     EXPECT_EQ(console::read_number_entry(input.in, value), entry_result::no_digits);
     EXPECT_EQ(input.in.flags(), stream_flags::failed);
@@ -187,16 +187,16 @@ TEST_F(platform_over_scripted_calls, a_failed_entry_read_a_character_at_a_time_g
 TEST_F(platform_over_scripted_calls, seek_back_moves_back_only_when_something_was_read_ahead) {
     platform::seek_back(platform::standard_input_descriptor, 0);
     platform::seek_back(platform::standard_input_descriptor, 9);
-    EXPECT_EQ(fake::script.seeks, std::vector<std::int64_t>{-9});
+    EXPECT_EQ(script.seeks, std::vector<std::int64_t>{-9});
 }
 
 TEST_F(platform_over_scripted_calls, rewinding_after_an_entry_across_blocks_returns_its_end) {
     scripted_input input;
-    fake::script.reads = {{" 1"}, {"2"}, {"3\n"}};
+    script.reads = {{" 1"}, {"2"}, {"3\n"}};
     std::int32_t value = 0;
     EXPECT_EQ(console::read_number_entry(input.in, value), entry_result::number);
     input.in.rewind_read_ahead();
-    EXPECT_EQ(fake::script.seeks, std::vector<std::int64_t>{-1});
+    EXPECT_EQ(script.seeks, std::vector<std::int64_t>{-1});
 }
 
 // Where a Ctrl-Z ends the input, as on Windows, the stream delivers only what comes before
@@ -211,8 +211,8 @@ TEST_F(platform_over_scripted_calls, a_stream_delivers_up_to_the_ctrl_z_that_end
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.delivered);
-        fake::script = {};
-        fake::script.reads = {{"20\r\n30\x1a rest"}};
+        script = {};
+        script.reads = {{"20\r\n30\x1a rest"}};
         scripted_input input{c.end};
         EXPECT_EQ(take_rest(input.in), c.delivered);
     }
@@ -222,7 +222,7 @@ TEST_F(platform_over_scripted_calls, a_stream_delivers_up_to_the_ctrl_z_that_end
 TEST_F(platform_over_scripted_calls, a_ctrl_z_ends_the_stream_for_good_and_is_rewound) {
     const struct {
         const char* name;
-        std::deque<fake::read_answer> reads;
+        std::deque<fake_system_calls::read_answer> reads;
         std::int32_t frags;
         std::int64_t seek;
     } cases[] = {
@@ -234,8 +234,8 @@ TEST_F(platform_over_scripted_calls, a_ctrl_z_ends_the_stream_for_good_and_is_re
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fake::script = {};
-        fake::script.reads = c.reads;
+        script = {};
+        script.reads = c.reads;
         scripted_input input{input_end::at_first_ctrl_z};
         std::int32_t time = 0;
         std::int32_t frags = 0;
@@ -243,20 +243,20 @@ TEST_F(platform_over_scripted_calls, a_ctrl_z_ends_the_stream_for_good_and_is_re
         EXPECT_EQ(console::read_number_entry(input.in, frags), entry_result::number);
         EXPECT_EQ(frags, c.frags);
         input.in.rewind_read_ahead();
-        EXPECT_EQ(fake::script.seeks, std::vector<std::int64_t>{c.seek});
+        EXPECT_EQ(script.seeks, std::vector<std::int64_t>{c.seek});
         EXPECT_FALSE(input.in.skip_whitespace());
-        EXPECT_EQ(fake::script.reads.size(), 1U) << "nothing is read after the Ctrl-Z";
+        EXPECT_EQ(script.reads.size(), 1U) << "nothing is read after the Ctrl-Z";
     }
 }
 
 // A Windows console is read a few KiB at a time; the layer asks for no more than that.
 TEST_F(platform_over_scripted_calls, a_read_asks_for_no_more_than_the_source_allows) {
-    fake::script.read_limit = 4096;
+    script.read_limit = 4096;
     static char block[console::input_stream::block_size];
     static_cast<void>(
         platform::read_some(platform::standard_input_descriptor, block, sizeof block));
     static_cast<void>(platform::read_some(platform::standard_input_descriptor, block, 100));
-    EXPECT_EQ(fake::script.read_requests, (std::vector<std::size_t>{4096, 100}));
+    EXPECT_EQ(script.read_requests, (std::vector<std::size_t>{4096, 100}));
 }
 
 }  // namespace
