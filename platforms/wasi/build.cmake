@@ -1,7 +1,8 @@
 # WebAssembly for the WebAssembly System Interface (WASI): fph.wasm, which a WASI runtime runs,
 # built by the Zig toolchain for wasm32-wasi (cmake/zig.cmake) with WASI's libc. Its calls are
-# the POSIX ones. WASI's libc has signal() only as an emulation, in a library of its own; a
-# WASI runtime raises no signal for a refused write, but tells it as an error number.
+# the POSIX ones. WASI's libc has no sigaction, and signal() only as an emulation, in a library
+# of its own; a WASI runtime raises no signal for a refused write, but tells it as an error
+# number.
 #
 # The hardening is that of the other builds, each option where the toolchain takes it: zig
 # takes -fstack-protector-strong for WebAssembly, and WASI's libc has its check; it refuses
