@@ -1,0 +1,68 @@
+// Benchmark, not a test: how quickly the page answers, in Chromium and Firefox, headless.
+// For each browser, the median of 10 runs of: the time from the page's navigation to fph's
+// first prompt, and the time from the Enter that sends the frags to the answer on the page,
+// for a dialogue typed as a player types it, and for one whose first line is a megabyte of
+// blanks, which every later run of fph reads again.
+//
+//   npm ci --prefix platforms/web/tests && cmake --build --preset web
+//   node platforms/web/bench.mjs build-web/fph-VERSION-web [chromium] [firefox]
+
+import { resolve } from "node:path";
+import { launch, serve } from "./tests/launch.mjs";
+
+const runs = 10;
+const [pageFolder, ...chosen] = process.argv.slice(2);
+const browserNames = chosen.length > 0 ? chosen : ["chromium", "firefox"];
+
+// Installed in the page before its own scripts: notes the time of each change of the page's
+// state (waiting for input, ended) and of each Enter pressed.
+function recordTimes() {
+  window.benchTimes = { waiting: [], ended: [], enter: [] };
+  new MutationObserver(() => {
+    window.benchTimes[document.body.dataset.state]?.push(performance.now());
+  }).observe(document, { subtree: true, attributes: true, attributeFilter: ["data-state"] });
+  document.addEventListener("keydown", (event) => {
+    if (event.key === "Enter") {
+      window.benchTimes.enter.push(performance.now());
+    }
+  }, true);
+}
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return (sorted[(sorted.length - 1) >> 1] + sorted[sorted.length >> 1]) / 2;
+};
+
+async function oneRun(browser, url, firstLine) {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(recordTimes);
+  await page.goto(url);
+  await page.waitForSelector("body[data-state=waiting]");
+  await page.$eval("#line", (line, text) => {
+    line.value = text;
+    line.dispatchEvent(new InputEvent("input"));
+  }, firstLine);
+  await page.keyboard.type("30");
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("body[data-state=ended]");
+  const times = await page.evaluate(() => window.benchTimes);
+  await page.close();
+  return { toPrompt: times.waiting[0], toAnswer: times.ended[0] - times.enter.at(-1) };
+}
+
+const { server, url } = await serve(resolve(pageFolder));
+for (const name of browserNames) {
+  const { browser, close } = await launch(name);
+  for (const [dialogue, firstLine] of [["typed", "20\n"], ["a megabyte of blanks first", " ".repeat(1 << 20) + "20\n"]]) {
+    const measured = [];
+    for (let run = 0; run < runs; run++) {
+      measured.push(await oneRun(browser, url, firstLine));
+    }
+    const toPrompt = median(measured.map((run) => run.toPrompt)).toFixed(1);
+    const toAnswer = median(measured.map((run) => run.toAnswer)).toFixed(2);
+    console.log(`${name.padEnd(9)} ${dialogue.padEnd(27)} load to first prompt ${toPrompt} ms, ` +
+                `Enter to answer ${toAnswer} ms (medians of ${runs})`);
+  }
+  await close();
+}
+server.close();
