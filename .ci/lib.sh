@@ -17,6 +17,14 @@ needs_only_c_library() {
   needs_libraries "$1" libc.so.6
 }
 
+# Installs zig as tools/zig pins it, from the lock file's integrity, with no install scripts
+# run, and names it in ZIG, where tools/zig/package.json says npm puts it.
+install_zig() {
+  npm ci --prefix tools/zig --ignore-scripts --no-audit --no-fund
+  export ZIG=$PWD/tools/zig/$(jq -r .config.zig tools/zig/package.json)
+  "$ZIG" version
+}
+
 # Makes the packages of each PRESET named twice, in clones of the last commit in two folders,
 # $scratch/clone and $scratch/another/clone, dated by that commit, so that the two can be
 # compared.
@@ -35,13 +43,16 @@ make_packages_twice() {
     )
   done
 }
-# The version as CMake made it from project(), in the packaging configuration it wrote in the
-# first clone's FOLDER.
+# The packaging SETTING as CMake wrote it in the first clone's FOLDER, which must have one.
+package_setting() {
+  local folder=$1 setting=$2 value
+  value=$(sed -n "s/^set($setting \"\\(.*\\)\")\$/\\1/p" "$scratch/clone/$folder/CPackConfig.cmake")
+  [[ -n $value ]] && echo "$value"
+}
+# The version as CMake made it from project(), in the packaging configuration of the first
+# clone's FOLDER.
 package_version() {
-  local version
-  version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' \
-    "$scratch/clone/$1/CPackConfig.cmake")
-  [[ -n $version ]] && echo "$version"
+  package_setting "$1" CPACK_PACKAGE_VERSION
 }
 # Whether PACKAGE, a path in the clones, came out the same byte for byte in both, and passes
 # the checksum beside it.
@@ -62,6 +73,11 @@ record_dialogue() {
   printf '%s' "$input" | "$@" >"$folder/output" 2>"$folder/errors" || status=$?
   echo "$status" >"$folder/status"
 }
+# Dialogues whose bytes and status every other build of fph must show as build/fph does: with
+# a rate, each message, both numbers on one line, the bases, the largest rate and a console's
+# line ends.
+dialogues=($'20\n30\n' $'20 30\n' $'20\nabc\n' $'20\n-30\n' '' $'abc\n' $'0\n30\n' $'20\n'
+           $'0x14\n036\n' $'1\n35791395\n' $'20\r\n30\r\n')
 # Whether COMMAND... answers INPUT as the plain build/fph does, whose bytes the tests pin.
 answers_as_build() {
   local input=$1
@@ -70,4 +86,63 @@ answers_as_build() {
   record_dialogue "$scratch/expected" "$input" build/fph
   record_dialogue "$scratch/shown" "$input" "$@"
   diff -r "$scratch/expected" "$scratch/shown"
+}
+# Whether COMMAND... tells a refused output on INPUT, its standard output the full device, as
+# build/fph does, with the same status.
+refuses_as_build() {
+  local input=$1
+  shift
+  local expected shown expected_status=0 shown_status=0
+  expected=$(printf '%s' "$input" | build/fph 2>&1 >/dev/full) || expected_status=$?
+  shown=$(printf '%s' "$input" | "$@" 2>&1 >/dev/full) || shown_status=$?
+  echo "$expected (status $expected_status)"
+  [[ $shown == "$expected" && $shown_status == "$expected_status" ]]
+}
+
+# Whether TARBALL holds exactly its FOLDER with the FILES named, in the order `sort` gives them,
+# with the player's README among them ending its lines with LF alone; then unpacks it into
+# $scratch/unpacked.
+tarball_holds() {
+  local tarball=$1 folder=$2 cr_lines
+  shift 2
+  local files=("${@/#/$folder/}")
+  tar -tvzf "$tarball"
+  [[ $(tar -tzf "$tarball" | LC_ALL=C sort | xargs) == "${files[*]}" ]]
+  cr_lines=$(tar -xOzf "$tarball" "$folder/README" | grep -c $'\r' || true)
+  ((cr_lines == 0))
+  mkdir -p "$scratch/unpacked"
+  tar -xzf "$tarball" -C "$scratch/unpacked"
+}
+
+# The builds are the presets of CMakePresets.json, which the stages read instead of listing
+# them again. presets_jq starts a jq program over the configure presets with the functions
+# preset(NAME) and parents(NAME), those it inherits directly.
+presets_jq='.configurePresets as $all
+  | def preset($name): $all[] | select(.name == $name);
+    def parents($name): preset($name) | .inherits // empty | if type == "array" then .[] else . end;'
+# The configure presets that are not hidden and inherit BASE, directly or through others, in
+# the file's order.
+presets_inheriting() {
+  jq -r --arg base "$1" "$presets_jq"'
+    def ancestors($name): parents($name) as $parent | $parent, ancestors($parent);
+    $all[] | select(.hidden != true) | .name as $name
+    | select([ancestors($name)] | index($base)) | $name' CMakePresets.json
+}
+# The build folder of configure preset NAME, relative to the project's root: its own
+# binaryDir, or the nearest one it inherits.
+preset_folder() {
+  jq -r --arg name "$1" "$presets_jq"'
+    def folder($name): preset($name) | .binaryDir // first(parents($name) | folder(.));
+    folder($name) | sub("^\\$\\{sourceDir\\}/"; "") | gsub("\\$\\{presetName\\}"; $name)' \
+    CMakePresets.json
+}
+# The value that configure preset NAME gives the cache variable VARIABLE itself.
+preset_cache_variable() {
+  jq -r --arg name "$1" --arg variable "$2" "$presets_jq"'
+    preset($name) | .cacheVariables[$variable] // empty' CMakePresets.json
+}
+# Whether there is a KIND preset (build, test, package, workflow) named NAME.
+has_preset() {
+  jq -e --arg kind "$1Presets" --arg name "$2" '.[$kind] // [] | any(.name == $name)' \
+    CMakePresets.json >/dev/null
 }

@@ -54,6 +54,9 @@ struct pipe_ends {
 };
 // A pipe whose ends a started program does not inherit unless they are handed to it.
 pipe_ends make_pipe();
+// Whether make_pipe() makes the system's own pipes, which refuse a write once their reader has
+// gone. A system without pipes (WASI) has two descriptors of one file in their place.
+extern const bool pipes_are_the_systems;
 // Such a pipe whose read end drain() reads without ever waiting: on POSIX systems the read
 // end is non-blocking, and on Windows drain() asks first how much the pipe holds.
 pipe_ends drainable_pipe();

@@ -1,12 +1,21 @@
+// Each facility that not every POSIX system has is found by a check (tests/posix.cmake). WASI
+// has files and devices, and none of pipes, local sockets, signals or tmpfile().
+
 #include <fcntl.h>
+#include <unistd.h>
+#if FPH_TEST_HAS_SIGNAL_MASK
 #include <pthread.h>
 #include <signal.h>
+#endif
+#if FPH_TEST_HAS_LOCAL_SOCKETS
 #include <sys/socket.h>
-#include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "descriptors.h"
 #include "descriptors_posix.h"
@@ -20,13 +29,52 @@ void give_up(const char* what) {
 
 void close_descriptor(int fd) { ::close(fd); }
 
-unique_fd file_with(std::string_view contents) {
+namespace {
+
+#if !FPH_TEST_HAS_TMPFILE || !FPH_TEST_HAS_PIPE
+// A new empty file in the temporary folder (TMPDIR, else /tmp), open for reading and writing,
+// and its name, which the caller removes. Its name is the first of fph-test-0, fph-test-1, and
+// so on that no file has (such a system may have no mkstemp either).
+unique_fd named_temporary_file(std::string& name) {
+    const char* folder = std::getenv("TMPDIR");
+    static unsigned files_made = 0;
+    for (;;) {
+        name = std::string{folder != nullptr ? folder : "/tmp"} + "/fph-test-" +
+               std::to_string(files_made++);
+        unique_fd fd{::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600)};
+        if (fd.get() >= 0) {
+            return fd;
+        }
+        if (errno != EEXIST) {
+            give_up(name.c_str());
+        }
+    }
+}
+#endif
+
+// A new empty file that no other program sees, open for reading and writing.
+unique_fd temporary_file() {
+#if FPH_TEST_HAS_TMPFILE
     std::FILE* file = std::tmpfile();
     if (file == nullptr) {
         give_up("tmpfile");
     }
     unique_fd fd{::fcntl(fileno(file), F_DUPFD_CLOEXEC, 3)};
     std::fclose(file);
+    return fd;
+#else
+    // Without tmpfile (WASI), which starts no other program, so nothing inherits it.
+    std::string name;
+    unique_fd fd = named_temporary_file(name);
+    ::unlink(name.c_str());
+    return fd;
+#endif
+}
+
+}  // namespace
+
+unique_fd file_with(std::string_view contents) {
+    unique_fd fd = temporary_file();
     if (!write_text(fd.get(), contents)) {
         give_up("write");
     }
@@ -38,6 +86,7 @@ unique_fd null_device() { return unique_fd{::open("/dev/null", O_RDWR | O_CLOEXE
 
 unique_fd full_device() { return unique_fd{::open("/dev/full", O_WRONLY | O_CLOEXEC)}; }
 
+#if FPH_TEST_HAS_LOCAL_SOCKETS
 // Where the system has no SOCK_CLOEXEC, each end is marked on its own; the tests start their
 // programs from one thread, so none is started in between.
 socket_ends local_sockets(int type) {
@@ -56,6 +105,15 @@ socket_ends local_sockets(int type) {
 #endif
     return made;
 }
+#else
+socket_ends local_sockets(int /*type*/) {
+    errno = ENOSYS;
+    return {};
+}
+#endif
+
+#if FPH_TEST_HAS_PIPE
+const bool pipes_are_the_systems = true;
 
 pipe_ends make_pipe() {
     int ends[2];
@@ -73,6 +131,22 @@ pipe_ends make_pipe() {
 #endif
     return {unique_fd{ends[0]}, unique_fd{ends[1]}};
 }
+#else
+const bool pipes_are_the_systems = false;
+
+// Without pipes (WASI), the ends are two descriptors of one file, each with its own position:
+// what is written at one end is read at the other, in order, as through a pipe.
+pipe_ends make_pipe() {
+    std::string name;
+    unique_fd write_end = named_temporary_file(name);
+    unique_fd read_end{::open(name.c_str(), O_RDONLY)};
+    if (read_end.get() < 0) {
+        give_up("open");
+    }
+    ::unlink(name.c_str());
+    return {std::move(read_end), std::move(write_end)};
+}
+#endif
 
 pipe_ends drainable_pipe() {
     pipe_ends pipe = make_pipe();
@@ -126,6 +200,7 @@ bool write_whole(int fd, std::string_view text) {
 // raised is taken before the thread's signals are as they were; the process's handling of
 // SIGPIPE is left as it is.
 bool write_text(int fd, std::string_view text) {
+#if FPH_TEST_HAS_SIGNAL_MASK
     sigset_t sigpipe;
     sigemptyset(&sigpipe);
     sigaddset(&sigpipe, SIGPIPE);
@@ -143,6 +218,10 @@ bool write_text(int fd, std::string_view text) {
     }
     pthread_sigmask(SIG_SETMASK, &blocked_before, nullptr);
     return written;
+#else
+    // A system without signal masks (WASI) sends no SIGPIPE either.
+    return write_whole(fd, text);
+#endif
 }
 
 int closed_descriptor() {

@@ -42,6 +42,8 @@ unique_fd file_with(std::string_view contents) {
 
 unique_fd null_device() { return unique_fd{::_open("NUL", _O_RDWR | _O_BINARY | _O_NOINHERIT)}; }
 
+const bool pipes_are_the_systems = true;
+
 pipe_ends make_pipe() {
     int ends[2];
     if (::_pipe(ends, chunk_size, _O_BINARY | _O_NOINHERIT) != 0) {

@@ -133,6 +133,9 @@ TEST_P(output_refused, sets_its_flags_keeps_its_error_and_skips_every_later_writ
 }
 
 int pipe_with_no_reader(unique_fd& keep) {
+    if (!pipes_are_the_systems) {
+        return -1;
+    }
     keep = std::move(make_pipe().write);
     return keep.get();
 }

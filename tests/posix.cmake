@@ -16,18 +16,31 @@ if(CMAKE_CROSSCOMPILING_EMULATOR)
 else()
   set(started_fph $<TARGET_FILE:fph>)
 endif()
-target_compile_definitions(end_to_end_tests PRIVATE FPH_EXECUTABLE="${started_fph}")
 
-# Not every POSIX system has pipe2; without it, each end is marked close-on-exec apart.
+# The facilities that not every POSIX system has, each found by a check. Not every one has
+# pipe2; without it, each end is marked close-on-exec apart. WASI has none of the others, nor
+# starts a second program: a test that needs one of them is skipped by name there, and the
+# end-to-end tests and the check handler's, which start programs, are left out.
 include(CheckCXXSymbolExists)
+check_cxx_symbol_exists(pipe "unistd.h" fph_test_has_pipe)
 check_cxx_symbol_exists(pipe2 "fcntl.h;unistd.h" fph_test_has_pipe2)
-target_compile_definitions(fph_test_descriptors PRIVATE
-                           FPH_TEST_HAS_PIPE2=$<BOOL:${fph_test_has_pipe2}>)
+check_cxx_symbol_exists(socketpair "sys/socket.h" fph_test_has_local_sockets)
+check_cxx_symbol_exists(pthread_sigmask "signal.h" fph_test_has_signal_mask)
+check_cxx_symbol_exists(tmpfile "cstdio" fph_test_has_tmpfile)
+check_cxx_symbol_exists(posix_spawn "spawn.h" fph_test_has_posix_spawn)
+foreach(facility IN ITEMS pipe pipe2 local_sockets signal_mask tmpfile)
+  string(TOUPPER ${facility} macro)
+  target_compile_definitions(fph_test_descriptors PRIVATE
+                             FPH_TEST_HAS_${macro}=$<BOOL:${fph_test_has_${facility}}>)
+endforeach()
+if(NOT fph_test_has_posix_spawn)
+  set(end_to_end_left_out "the system starts no other program (it has no posix_spawn)")
+endif()
 
 # Peak memory is counted in KiB on Linux and the BSDs, in bytes elsewhere (macOS); a system
 # not known to count it in KiB skips the test of how flat it stays.
 if(CMAKE_SYSTEM_NAME MATCHES "^(Linux|FreeBSD|NetBSD|OpenBSD|DragonFly)$")
-  target_compile_definitions(end_to_end_tests PRIVATE FPH_TEST_PEAK_MEMORY_IN_KIB=1)
+  set(end_to_end_definitions FPH_TEST_PEAK_MEMORY_IN_KIB=1)
 endif()
 
 # The program's handler for libstdc++'s failed checks, where libstdc++ is the C++ library: a
@@ -40,7 +53,7 @@ check_cxx_source_compiles([[
   #error "the C++ library is not libstdc++"
   #endif
   int main() {}]] fph_test_library_is_libstdcxx)
-if(fph_test_library_is_libstdcxx)
+if(fph_test_library_is_libstdcxx AND fph_test_has_posix_spawn)
   add_executable(library_check_failure_program library_check_failure_program.cpp)
   target_compile_definitions(library_check_failure_program PRIVATE _GLIBCXX_ASSERTIONS)
   target_link_libraries(library_check_failure_program PRIVATE fph_library_check_failure
