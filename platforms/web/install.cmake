@@ -28,9 +28,10 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt ${fph_page_folder}/README.tx
 foreach(page_file IN ITEMS index.html fph.css main.js fph-run.js)
   configure_file(${page_sources}/${page_file} ${fph_page_folder}/${page_file} COPYONLY)
 endforeach()
-# fph.wasm joins the page each time it is built.
+# fph.wasm joins the page each time it is built, stripped as the WASI platform's package
+# strips it: the page has no use for its debug information, which is most of its size.
 add_custom_command(TARGET fph POST_BUILD
-                   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:fph> ${fph_page_folder}/fph.wasm
+                   COMMAND ${CMAKE_STRIP} -o ${fph_page_folder}/fph.wasm $<TARGET_FILE:fph>
                    VERBATIM)
 
 # Read by all, whatever the build's umask and the copy's modes.
