@@ -2,7 +2,8 @@
 // For each browser, the median of 10 runs of: the time from the page's navigation to fph's
 // first prompt, and the time from the Enter that sends the frags to the answer on the page,
 // for a dialogue typed as a player types it, and for one whose first line is a megabyte of
-// blanks, which every later run of fph reads again.
+// blanks, which every later run of fph reads again. In Chromium, also the page's JavaScript
+// heap before and after 100 more runs over that megabyte, one per empty line sent.
 //
 //   npm ci --prefix platforms/web/tests && cmake --build --preset web
 //   node platforms/web/bench.mjs build-web/fph-VERSION-web [chromium] [firefox]
@@ -50,6 +51,32 @@ async function oneRun(browser, url, firstLine) {
   return { toPrompt: times.waiting[0], toAnswer: times.ended[0] - times.enter.at(-1) };
 }
 
+// Chromium's JavaScript heap in use, in MiB, after a collection.
+async function heapInUse(page) {
+  const session = await page.createCDPSession();
+  await session.send("HeapProfiler.collectGarbage");
+  const { usedSize } = await session.send("Runtime.getHeapUsage");
+  await session.detach();
+  return (usedSize / 1048576).toFixed(1);
+}
+
+async function heapOverRuns(browser, url) {
+  const page = await browser.newPage();
+  await page.goto(url);
+  await page.waitForSelector("body[data-state=waiting]");
+  await page.$eval("#line", (line, text) => {
+    line.value = text;
+    line.dispatchEvent(new InputEvent("input"));
+  }, " ".repeat(1 << 20) + "\n");
+  const before = await heapInUse(page);
+  for (let run = 0; run < 100; run++) {
+    await page.keyboard.press("Enter");
+  }
+  const after = await heapInUse(page);
+  await page.close();
+  return { before, after };
+}
+
 const { server, url } = await serve(resolve(pageFolder));
 for (const name of browserNames) {
   const { browser, close } = await launch(name);
@@ -62,6 +89,11 @@ for (const name of browserNames) {
     const toAnswer = median(measured.map((run) => run.toAnswer)).toFixed(2);
     console.log(`${name.padEnd(9)} ${dialogue.padEnd(27)} load to first prompt ${toPrompt} ms, ` +
                 `Enter to answer ${toAnswer} ms (medians of ${runs})`);
+  }
+  if (name === "chromium") {
+    const { before, after } = await heapOverRuns(browser, url);
+    console.log(`${name.padEnd(9)} JavaScript heap after a megabyte of blanks ${before} MiB, ` +
+                `after 100 more runs over it ${after} MiB`);
   }
   await close();
 }

@@ -10,7 +10,6 @@ const errno = { success: 0, badf: 8, nosys: 52, spipe: 70 };
 const standardInput = 0;
 const standardOutput = 1;
 const standardError = 2;
-const characterDevice = 2;
 
 // Thrown by a read that would wait for input not yet typed: it ends the run there. Nothing
 // outside this module can make or catch one by mistake.
@@ -111,15 +110,6 @@ export function runFph(module, input) {
     fd_close() {
       return errno.success;
     },
-    fd_fdstat_get(fd, stat) {
-      if (fd > standardError) {
-        return errno.badf;
-      }
-      bytesAt(stat, 24).fill(0);
-      view().setUint8(stat, characterDevice);
-      view().setBigUint64(stat + 8, 0xffffffffn, true);
-      return errno.success;
-    },
     // Reads never answer "try again", so every wait is over at once: each subscription is
     // reported as having happened.
     poll_oneoff(subscriptions, events, count, eventCount) {
@@ -136,27 +126,7 @@ export function runFph(module, input) {
     proc_exit(status) {
       throw new Exited(status);
     },
-    // No arguments and no environment: fph takes none.
-    args_sizes_get(argumentCount, argumentBytes) {
-      view().setUint32(argumentCount, 0, true);
-      view().setUint32(argumentBytes, 0, true);
-      return errno.success;
-    },
-    args_get() {
-      return errno.success;
-    },
-    environ_sizes_get(variableCount, variableBytes) {
-      view().setUint32(variableCount, 0, true);
-      view().setUint32(variableBytes, 0, true);
-      return errno.success;
-    },
-    environ_get() {
-      return errno.success;
-    },
-    clock_time_get(clock, precision, time) {
-      view().setBigUint64(time, BigInt(Date.now()) * 1000000n, true);
-      return errno.success;
-    },
+    // The stack protector's guard.
     random_get(address, length) {
       // getRandomValues fills at most 64 KiB at a time.
       for (let offset = 0; offset < length; offset += 65536) {
