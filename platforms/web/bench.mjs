@@ -80,7 +80,9 @@ async function heapOverRuns(browser, url) {
 const { server, url } = await serve(resolve(pageFolder));
 for (const name of browserNames) {
   const { browser, close } = await launch(name);
-  for (const [dialogue, firstLine] of [["typed", "20\n"], ["a megabyte of blanks first", " ".repeat(1 << 20) + "20\n"]]) {
+  const dialogues = [["typed", "20\n"],
+                     ["a megabyte of blanks first", " ".repeat(1 << 20) + "20\n"]];
+  for (const [dialogue, firstLine] of dialogues) {
     const measured = [];
     for (let run = 0; run < runs; run++) {
       measured.push(await oneRun(browser, url, firstLine));

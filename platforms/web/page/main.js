@@ -60,7 +60,8 @@ function echo(text) {
     return;
   }
   show("echo", text.slice(0, echoedEachEnd));
-  showNote(`[\u2026 ${(text.length - 2 * echoedEachEnd).toLocaleString("en")} more characters sent \u2026]`);
+  const between = (text.length - 2 * echoedEachEnd).toLocaleString("en");
+  showNote(`[\u2026 ${between} more characters sent \u2026]`);
   show("echo", text.slice(-echoedEachEnd));
 }
 

@@ -218,7 +218,8 @@ try {
     const page = await loadPage();
     await page.keyboard.type("20");
     await act(page, paste("7", 10 * 1024 * 1024));
-    assert.ok(await page.$eval("#refusal", (refusal) => !refusal.hidden && refusal.textContent !== ""));
+    assert.ok(await page.$eval("#refusal",
+      (refusal) => !refusal.hidden && refusal.textContent !== ""));
     assert.equal(await page.$eval("#line", (line) => line.value), "20");
     await page.keyboard.type(" 30\n");
     await checkEnded(page, 0);

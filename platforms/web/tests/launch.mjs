@@ -41,8 +41,9 @@ export async function launch(name) {
       args.push("--no-sandbox");
     }
   }
-  const browser = await puppeteer.launch({ browser: chosen.browser, executablePath: chosen.executablePath,
-                                           headless: true, userDataDir: profile, args });
+  const { browser: kind, executablePath } = chosen;
+  const browser = await puppeteer.launch({ browser: kind, executablePath, headless: true,
+                                           userDataDir: profile, args });
   const close = async () => {
     await browser.close();
     rmSync(profile, { recursive: true, force: true, maxRetries: 10 });
@@ -60,7 +61,8 @@ export async function serve(folder) {
     const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
     try {
       const body = readFileSync(join(folder, path.endsWith("/") ? `${path}index.html` : path));
-      response.writeHead(200, { "Content-Type": mediaTypes[extname(path) || ".html"] ?? "application/octet-stream" });
+      const mediaType = mediaTypes[extname(path) || ".html"] ?? "application/octet-stream";
+      response.writeHead(200, { "Content-Type": mediaType });
       response.end(body);
     } catch {
       response.writeHead(404).end();
