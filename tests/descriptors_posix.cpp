@@ -2,6 +2,7 @@
 // has files and devices, and none of pipes, local sockets, signals or tmpfile().
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 #if FPH_TEST_HAS_SIGNAL_MASK
 #include <pthread.h>
@@ -11,6 +12,7 @@
 #include <sys/socket.h>
 #endif
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -111,6 +113,21 @@ socket_ends local_sockets(int /*type*/) {
     return {};
 }
 #endif
+
+const std::string_view no_record_in_30_s = "(nothing in 30 s)";
+
+std::optional<std::string> read_record(int socket) {
+    pollfd ready{socket, POLLIN, 0};
+    if (poll(&ready, 1, 30'000) != 1) {
+        return std::string{no_record_in_30_s};
+    }
+    std::array<char, 4096> record{};
+    const ssize_t count = ::read(socket, record.data(), record.size());
+    if (count <= 0) {
+        return std::nullopt;
+    }
+    return std::string(record.data(), static_cast<std::size_t>(count));
+}
 
 #if FPH_TEST_HAS_PIPE
 const bool pipes_are_the_systems = true;

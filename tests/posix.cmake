@@ -1,8 +1,34 @@
-# The POSIX tests: fph is started by its path, or in a cross build with an emulator through a
+# The facilities that not every POSIX system has, each found by a check. Not every one has
+# pipe2; without it, each end is marked close-on-exec apart. WASI has none of the others, nor
+# starts a second program: a test that needs one of them is skipped by name there, and the
+# end-to-end tests and the check handler's, which start programs, are left out.
+include(CheckCXXSymbolExists)
+check_cxx_symbol_exists(pipe "unistd.h" fph_test_has_pipe)
+check_cxx_symbol_exists(pipe2 "fcntl.h;unistd.h" fph_test_has_pipe2)
+check_cxx_symbol_exists(socketpair "sys/socket.h" fph_test_has_local_sockets)
+# Where the thread functions are a library of their own, the check of pthread_sigmask links it.
+find_package(Threads)
+if(Threads_FOUND)
+  set(CMAKE_REQUIRED_LIBRARIES Threads::Threads)
+  target_link_libraries(fph_test_descriptors PRIVATE Threads::Threads)
+endif()
+check_cxx_symbol_exists(pthread_sigmask "signal.h" fph_test_has_signal_mask)
+unset(CMAKE_REQUIRED_LIBRARIES)
+check_cxx_symbol_exists(tmpfile "cstdio" fph_test_has_tmpfile)
+check_cxx_symbol_exists(posix_spawn "spawn.h" fph_test_has_posix_spawn)
+foreach(facility IN ITEMS pipe pipe2 local_sockets signal_mask tmpfile)
+  string(TOUPPER ${facility} macro)
+  target_compile_definitions(fph_test_descriptors PRIVATE
+                             FPH_TEST_HAS_${macro}=$<BOOL:${fph_test_has_${facility}}>)
+endforeach()
+
+# The end-to-end tests start fph by its path, or in a cross build with an emulator through a
 # script that runs it under the emulator. A foreign fph runs only there, and the system does
 # not call the emulator by itself (there may be no binfmt_misc); the script is also the "$0"
-# that the tests' shell commands run.
-if(CMAKE_CROSSCOMPILING_EMULATOR)
+# that the tests' shell commands run. A system that starts no other program leaves them out.
+if(NOT fph_test_has_posix_spawn)
+  set(end_to_end_left_out "the system starts no other program (it has no posix_spawn)")
+elseif(CMAKE_CROSSCOMPILING_EMULATOR)
   set(emulated_fph "")
   foreach(word IN LISTS CMAKE_CROSSCOMPILING_EMULATOR ITEMS "$<TARGET_FILE:fph>")
     string(REPLACE "'" "'\\''" word "${word}")
@@ -15,26 +41,6 @@ if(CMAKE_CROSSCOMPILING_EMULATOR)
   set(started_fph ${CMAKE_CURRENT_BINARY_DIR}/fph_under_emulator)
 else()
   set(started_fph $<TARGET_FILE:fph>)
-endif()
-
-# The facilities that not every POSIX system has, each found by a check. Not every one has
-# pipe2; without it, each end is marked close-on-exec apart. WASI has none of the others, nor
-# starts a second program: a test that needs one of them is skipped by name there, and the
-# end-to-end tests and the check handler's, which start programs, are left out.
-include(CheckCXXSymbolExists)
-check_cxx_symbol_exists(pipe "unistd.h" fph_test_has_pipe)
-check_cxx_symbol_exists(pipe2 "fcntl.h;unistd.h" fph_test_has_pipe2)
-check_cxx_symbol_exists(socketpair "sys/socket.h" fph_test_has_local_sockets)
-check_cxx_symbol_exists(pthread_sigmask "signal.h" fph_test_has_signal_mask)
-check_cxx_symbol_exists(tmpfile "cstdio" fph_test_has_tmpfile)
-check_cxx_symbol_exists(posix_spawn "spawn.h" fph_test_has_posix_spawn)
-foreach(facility IN ITEMS pipe pipe2 local_sockets signal_mask tmpfile)
-  string(TOUPPER ${facility} macro)
-  target_compile_definitions(fph_test_descriptors PRIVATE
-                             FPH_TEST_HAS_${macro}=$<BOOL:${fph_test_has_${facility}}>)
-endforeach()
-if(NOT fph_test_has_posix_spawn)
-  set(end_to_end_left_out "the system starts no other program (it has no posix_spawn)")
 endif()
 
 # Peak memory is counted in KiB on Linux and the BSDs, in bytes elsewhere (macOS); a system
@@ -54,16 +60,16 @@ check_cxx_source_compiles([[
   #endif
   int main() {}]] fph_test_library_is_libstdcxx)
 if(fph_test_library_is_libstdcxx AND fph_test_has_posix_spawn)
-  add_executable(library_check_failure_program library_check_failure_program.cpp)
-  target_compile_definitions(library_check_failure_program PRIVATE _GLIBCXX_ASSERTIONS)
-  target_link_libraries(library_check_failure_program PRIVATE fph_library_check_failure
+  add_executable(library_check_handler_program library_check_handler_program.cpp)
+  target_compile_definitions(library_check_handler_program PRIVATE _GLIBCXX_ASSERTIONS)
+  target_link_libraries(library_check_handler_program PRIVATE fph_library_check_handler
                                                               fph_system_calls)
-  add_executable(library_check_failure_tests library_check_failure_test.cpp
+  add_executable(library_check_handler_tests library_check_handler_test.cpp
                                              fph_process_posix.cpp)
-  target_compile_definitions(library_check_failure_tests PRIVATE
-      LIBRARY_CHECK_FAILURE_PROGRAM="$<TARGET_FILE:library_check_failure_program>")
-  target_link_libraries(library_check_failure_tests PRIVATE fph_headers fph_test_descriptors
+  target_compile_definitions(library_check_handler_tests PRIVATE
+      LIBRARY_CHECK_HANDLER_PROGRAM="$<TARGET_FILE:library_check_handler_program>")
+  target_link_libraries(library_check_handler_tests PRIVATE fph_headers fph_test_descriptors
                                                             GTest::gtest_main)
-  add_dependencies(library_check_failure_tests library_check_failure_program)
-  discover_tests(library_check_failure_tests unit)
+  add_dependencies(library_check_handler_tests library_check_handler_program)
+  discover_tests(library_check_handler_tests unit)
 endif()

@@ -1,8 +1,10 @@
 # Installed as the tarball holds it, for the player who downloads it: everything in one folder,
-# fph with its manual page, a short README and the licence. The tarball is named for the
-# processor, fph-VERSION-ARCH-linux.tar.gz, and holds one folder of the same name.
+# fph with its manual page, the players' README (README.in and what it shares with the other
+# platforms') and the licence. The tarball is named for the processor,
+# fph-VERSION-ARCH-linux.tar.gz, and holds one folder of the same name.
+include(${PROJECT_SOURCE_DIR}/packaging/players_readme.cmake)
 install(TARGETS fph RUNTIME DESTINATION .)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/README README @ONLY NEWLINE_STYLE LF)
+make_players_readme(${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_BINARY_DIR}/README LF)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README fph.1 LICENSE DESTINATION .)
 
 set(CPACK_GENERATOR TGZ)

@@ -1,9 +1,10 @@
 # Installed as the tarball holds it, for the player who downloads it: everything in one folder,
-# fph.wasm, the script that runs it under Node (fph.mjs), a short README and the licence. The
-# tarball is named for the target, fph-VERSION-wasm32-wasi.tar.gz, and holds one folder of the
-# same name.
+# fph.wasm, the script that runs it under Node (fph.mjs), the players' README (README.in and
+# what it shares with the other platforms') and the licence. The tarball is named for the
+# target, fph-VERSION-wasm32-wasi.tar.gz, and holds one folder of the same name.
+include(${PROJECT_SOURCE_DIR}/packaging/players_readme.cmake)
 install(TARGETS fph RUNTIME DESTINATION .)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/README README @ONLY NEWLINE_STYLE LF)
+make_players_readme(${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_BINARY_DIR}/README LF)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/fph.mjs ${CMAKE_CURRENT_BINARY_DIR}/README LICENSE
         DESTINATION .)
 

@@ -8,11 +8,12 @@ target_sources(fph PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/fph.rc)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/fph.rc PROPERTIES OBJECT_DEPENDS
                             ${CMAKE_CURRENT_LIST_DIR}/fph.exe.manifest)
 
-# Installed as the zip holds it: everything in one folder. For the player, a short README and
-# the licence as text files that Windows opens with a double-click, with its CRLF line ends,
-# made from their sources.
+# Installed as the zip holds it: everything in one folder. For the player, the players' README
+# (README.in and what it shares with the other platforms') and the licence as text files that
+# Windows opens with a double-click, with its CRLF line ends, made from their sources.
+include(${PROJECT_SOURCE_DIR}/packaging/players_readme.cmake)
 install(TARGETS fph RUNTIME DESTINATION .)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt README.txt @ONLY NEWLINE_STYLE CRLF)
+make_players_readme(${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_BINARY_DIR}/README.txt CRLF)
 configure_file(LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt
         DESTINATION .)

@@ -11,7 +11,9 @@ namespace console {
 
 // Text on its way to the console. What is written waits in the buffer and becomes visible
 // only when it is written out: by a number entry on the tied input, when a full buffer meets
-// another character, and when the program ends. A line end writes nothing out.
+// another character, and by whoever wrote it, once done: the dialogue (dialogue.cpp) writes
+// out all it showed before it tells a message or returns, and each message as it tells it.
+// Nothing writes it out when the stream is destroyed. A line end writes nothing out.
 class output_stream {
 public:
     static constexpr std::size_t capacity = 512;
@@ -39,8 +41,10 @@ private:
     platform::descriptor sink_;
     stream_flags flags_ = stream_flags::none;
     int error_ = 0;
+    // Only buffer_[0, pending_) is ever read, and everything there was written: the rest
+    // needs no clearing.
     std::size_t pending_ = 0;
-    char buffer_[capacity]{};
+    char buffer_[capacity];
 };
 
 }  // namespace console
