@@ -95,6 +95,13 @@ async function openPage() {
     await dialog.dismiss();
   });
   page.on("pageerror", (error) => console.log(`page error: ${error.message}`));
+  // What the page's Content-Security-Policy refused, which must be nothing.
+  await page.evaluateOnNewDocument(() => {
+    window.refusedByPolicy = [];
+    document.addEventListener("securitypolicyviolation", (violation) => {
+      window.refusedByPolicy.push(`${violation.violatedDirective} ${violation.blockedURI}`);
+    });
+  });
   return page;
 }
 
@@ -143,7 +150,7 @@ const pieces = (page) => page.$$eval("#transcript [data-stream]",
 
 // What every dialogue's page must hold once fph has ended: the exit status, the banner
 // once, each message on stderr marked as such beyond its colour, nothing taken as markup,
-// and nothing asked of another host.
+// nothing that its Content-Security-Policy refused, and nothing asked of another host.
 async function checkEnded(page, status) {
   await page.waitForSelector("body[data-state=ended]");
   assert.match(await page.$eval("#exit-status", (shown) => shown.textContent),
@@ -155,6 +162,7 @@ async function checkEnded(page, status) {
                            piece.previousElementSibling.textContent !== "")));
   assert.equal(await page.$$eval("img", (images) => images.length), 0);
   assert.deepEqual(page.dialogs, []);
+  assert.deepEqual(await page.evaluate(() => window.refusedByPolicy), []);
   const elsewhere = page.requested.filter((requested) => new URL(requested).origin !== origin);
   assert.deepEqual(elsewhere, [], "requests to another host");
   for (const file of ["", "main.js", "fph-run.js", "fph.css", "fph.wasm"]) {
