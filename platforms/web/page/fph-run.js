@@ -1,0 +1,159 @@
+// Runs fph.wasm, a WASI program, over the input typed so far.
+//
+// A page cannot block, and fph waits for its input in a read. So each run starts fph afresh
+// with all the input entered so far. When fph wants more than there is, and the input has
+// not ended, the read aborts the run; what fph wrote until then is what a console shows while
+// it waits. fph is deterministic, so each run's output extends the last one's.
+
+// WASI's error numbers, of those answered here.
+const errno = { success: 0, badf: 8, nosys: 52, spipe: 70 };
+const standardInput = 0;
+const standardOutput = 1;
+const standardError = 2;
+
+// Thrown by a read that would wait for input not yet typed: it ends the run there. Nothing
+// outside this module can make or catch one by mistake.
+class InputWanted {}
+// Thrown by proc_exit, with the exit status.
+class Exited {
+  constructor(status) {
+    this.status = status;
+  }
+}
+
+// Fetches and compiles fph once; each run instantiates it anew. Compiled from the bytes,
+// not the stream, so that a host that serves .wasm without its media type serves it too.
+export async function compileFph(url) {
+  const response = await fetch(url);
+  if (!response.ok) {
+    throw new Error(`${url}: ${response.status} ${response.statusText}`);
+  }
+  return WebAssembly.compile(await response.arrayBuffer());
+}
+
+// The input: bytes in a buffer that doubles as it fills, and whether it has ended.
+export class Input {
+  constructor() {
+    this.bytes = new Uint8Array(4096);
+    this.length = 0;
+    this.ended = false;
+  }
+
+  append(added) {
+    if (this.length + added.length > this.bytes.length) {
+      let capacity = this.bytes.length;
+      while (capacity < this.length + added.length) {
+        capacity *= 2;
+      }
+      const grown = new Uint8Array(capacity);
+      grown.set(this.bytes.subarray(0, this.length));
+      this.bytes = grown;
+    }
+    this.bytes.set(added, this.length);
+    this.length += added.length;
+  }
+}
+
+// Runs fph over `input` until it exits or waits for more. Gives back what it wrote, as
+// { stream: 1 or 2, bytes } in the order written, and its exit status, or null while it waits.
+export function runFph(module, input) {
+  const writes = [];
+  let memory = null;
+  let readPosition = 0;
+  const view = () => new DataView(memory.buffer);
+  const bytesAt = (address, length) => new Uint8Array(memory.buffer, address, length);
+  // Each buffer of an iovec list, as [address, length].
+  const buffers = (iovs, count) => {
+    const list = [];
+    for (let index = 0; index < count; index++) {
+      const entry = iovs + 8 * index;
+      list.push([view().getUint32(entry, true), view().getUint32(entry + 4, true)]);
+    }
+    return list;
+  };
+
+  const calls = {
+    fd_read(fd, iovs, count, readCount) {
+      if (fd !== standardInput) {
+        return errno.badf;
+      }
+      if (readPosition === input.length && !input.ended) {
+        throw new InputWanted();
+      }
+      let read = 0;
+      for (const [address, length] of buffers(iovs, count)) {
+        const taken = Math.min(length, input.length - readPosition);
+        bytesAt(address, taken).set(input.bytes.subarray(readPosition, readPosition + taken));
+        readPosition += taken;
+        read += taken;
+      }
+      view().setUint32(readCount, read, true);
+      return errno.success;
+    },
+    fd_write(fd, iovs, count, writtenCount) {
+      if (fd !== standardOutput && fd !== standardError) {
+        return errno.badf;
+      }
+      let written = 0;
+      for (const [address, length] of buffers(iovs, count)) {
+        writes.push({ stream: fd, bytes: bytesAt(address, length).slice() });
+        written += length;
+      }
+      view().setUint32(writtenCount, written, true);
+      return errno.success;
+    },
+    // The standard streams are a terminal's: they cannot be moved in, so fph leaves standard
+    // input where its reads stopped.
+    fd_seek() {
+      return errno.spipe;
+    },
+    fd_close() {
+      return errno.success;
+    },
+    // Reads never answer "try again", so every wait is over at once: each subscription is
+    // reported as having happened.
+    poll_oneoff(subscriptions, events, count, eventCount) {
+      for (let index = 0; index < count; index++) {
+        const subscription = subscriptions + 48 * index;
+        const event = events + 32 * index;
+        bytesAt(event, 32).fill(0);
+        view().setBigUint64(event, view().getBigUint64(subscription, true), true);
+        view().setUint8(event + 10, view().getUint8(subscription + 8));
+      }
+      view().setUint32(eventCount, count, true);
+      return errno.success;
+    },
+    proc_exit(status) {
+      throw new Exited(status);
+    },
+    // The stack protector's guard.
+    random_get(address, length) {
+      // getRandomValues fills at most 64 KiB at a time.
+      for (let offset = 0; offset < length; offset += 65536) {
+        crypto.getRandomValues(bytesAt(address + offset, Math.min(65536, length - offset)));
+      }
+      return errno.success;
+    },
+  };
+  // Any other call that this build of fph imports answers that it is not there.
+  const imports = {};
+  for (const { module: name, name: call } of WebAssembly.Module.imports(module)) {
+    imports[name] ??= {};
+    imports[name][call] = calls[call] ?? (() => errno.nosys);
+  }
+
+  const instance = new WebAssembly.Instance(module, imports);
+  memory = instance.exports.memory;
+  let status = null;
+  try {
+    instance.exports._start();
+    status = 0;
+  } catch (thrown) {
+    if (thrown instanceof Exited) {
+      status = thrown.status;
+    } else if (!(thrown instanceof InputWanted)) {
+      throw thrown;
+    }
+  }
+  return { writes, status };
+}

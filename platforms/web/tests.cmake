@@ -1,0 +1,24 @@
+# The page's tests: Debian's Chromium, on a desktop's screen and on a phone's, and Firefox,
+# each driven headless by puppeteer-core (tests/package-lock.json) through the page in the
+# build's folder, served from 127.0.0.1. They need node, the browsers (apt-get install nodejs
+# chromium firefox-esr) and puppeteer-core (npm ci --prefix platforms/web/tests). Each leaves
+# screenshots in screenshots/.
+if(NOT BUILD_TESTING)
+  return()
+endif()
+find_program(FPH_NODE node DOC "Node.js, which drives the browsers for the page's tests")
+if(NOT FPH_NODE)
+  message(NOTICE "node is not found, so the web page's tests cannot run: apt-get install nodejs")
+  set(FPH_NODE node)
+endif()
+foreach(browser_test IN ITEMS chromium firefox chromium:phone)
+  string(REPLACE ":" ";" arguments "${browser_test}")
+  string(REPLACE ":" "_" test_name "${browser_test}")
+  add_test(NAME web_page.${test_name}
+           COMMAND ${FPH_NODE} ${CMAKE_CURRENT_LIST_DIR}/tests/browser_test.mjs ${fph_page_folder}
+                   ${PROJECT_SOURCE_DIR}/src/dialogue/texts.h ${CMAKE_BINARY_DIR}/screenshots
+                   ${arguments})
+  # Far beyond the half minute that a run takes, and bounded, so that a browser that never
+  # answers fails the test instead of holding the run.
+  set_tests_properties(web_page.${test_name} PROPERTIES LABELS end-to-end TIMEOUT 600)
+endforeach()

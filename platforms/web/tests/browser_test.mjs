@@ -1,0 +1,268 @@
+// Drives fph's web page in a real browser, headless: a table of dialogues typed key by key,
+// pastes, the input limit, the page opened from a file, and on Chromium a phone's screen and
+// touch. The texts expected are the program's own, read from src/dialogue/texts.h.
+//
+//   node browser_test.mjs PAGE_FOLDER TEXTS_H SCREENSHOT_FOLDER BROWSER [phone]
+//
+// BROWSER is chromium or firefox. Screenshots of the page after a dialogue with a rate and
+// after one with a message are left in SCREENSHOT_FOLDER as BROWSER.png and
+// BROWSER-message.png, or BROWSER-phone.png and BROWSER-phone-message.png.
+//
+// A run takes a quarter to half a minute, Firefox the longest; most of it is the browsers' start
+// and a page load per dialogue, each in a fresh page so that no dialogue sees another's state.
+
+import assert from "node:assert/strict";
+import { mkdirSync } from "node:fs";
+import { join, resolve } from "node:path";
+import { pathToFileURL } from "node:url";
+import { KnownDevices, launch, serve } from "./launch.mjs";
+import { readTexts } from "./texts.mjs";
+
+const [pageFolder, textsPath, screenshotFolder, browserName, mode] = process.argv.slice(2);
+const onPhone = mode === "phone";
+const texts = readTexts(textsPath);
+const text = (name) => {
+  assert.ok(name in texts, `texts.h has no text named ${name}`);
+  return texts[name];
+};
+
+// What the transcript shows, piece by piece, as [stream, text]: what fph wrote on stdout or
+// stderr, and the player's typing echoed.
+const out = (shown) => ["stdout", shown];
+const err = (cause) => ["stderr", text("message_prefix") + text(cause) + text("message_end")];
+const echo = (typed) => ["echo", typed];
+const head = out(text("banner") + text("separator") + text("time_prompt"));
+const frags = out(text("frags_prompt"));
+const rate = (value) => out(text("result_prefix") + value);
+const fragsAndRate = (value) => out(text("frags_prompt") + text("result_prefix") + value);
+
+// What the player does: a string is typed key by key ("\n" is Enter, "\b" Backspace), ctrlD
+// is Ctrl-D, and paste(TEXT) pastes TEXT where the caret is; paste(TEXT, COUNT, END) pastes
+// COUNT times TEXT, then END.
+const ctrlD = { ctrlD: true };
+const paste = (pasted, count = 1, end = "") => ({ paste: [pasted, count, end] });
+
+const dialogues = [
+  { name: "a number on each line", keys: ["20\n30\n"], screenshot: "",
+    shows: [head, echo("20\n"), frags, echo("30\n"), rate(60)], status: 0 },
+  { name: "both numbers on one line", keys: ["20 30\n"],
+    shows: [head, echo("20 30\n"), fragsAndRate(60)], status: 0 },
+  { name: "letters for the time", keys: ["abc\n"], screenshot: "-message",
+    shows: [head, echo("abc\n"), frags, err("time_not_a_number")], status: 1 },
+  { name: "a time of 0 waits for the frags", keys: ["0\n30\n"],
+    shows: [head, echo("0\n"), frags, echo("30\n"), err("zero_time")], status: 1 },
+  { name: "Ctrl-D before the frags", keys: ["20\n", ctrlD],
+    shows: [head, echo("20\n"), frags, err("no_frags")], status: 1 },
+  { name: "Ctrl-D before the time", keys: [ctrlD],
+    shows: [out(text("banner") + text("separator") + text("time_prompt") + text("frags_prompt")),
+            err("no_time")], status: 1 },
+  { name: "Ctrl-D after part of a line sends it without a line end", keys: ["20", ctrlD, "\n30\n"],
+    shows: [head, echo("20\n"), frags, echo("30\n"), rate(60)], status: 0 },
+  { name: "hexadecimal and octal", keys: ["0x14\n036\n"],
+    shows: [head, echo("0x14\n"), frags, echo("036\n"), rate(60)], status: 0 },
+  { name: "signs", keys: ["-20\n-30\n"],
+    shows: [head, echo("-20\n"), frags, echo("-30\n"), rate(60)], status: 0 },
+  { name: "empty lines before the numbers", keys: ["\n\n20\n30\n"],
+    shows: [head, echo("\n\n20\n"), frags, echo("30\n"), rate(60)], status: 0 },
+  { name: "a line typed as markup stays text", keys: ["<img src=x onerror=alert(1)>\n"],
+    shows: [head, echo("<img src=x onerror=alert(1)>\n"), frags, err("time_not_a_number")],
+    status: 1 },
+  { name: "a paste's complete lines are sent and the rest stays edited",
+    keys: [paste("20\n3"), "0\n"],
+    shows: [head, echo("20\n"), frags, echo("30\n"), rate(60)], status: 0 },
+  { name: "Backspace edits the line", keys: ["21", "\b", "0\n30\n"],
+    shows: [head, echo("20\n"), frags, echo("30\n"), rate(60)], status: 0 },
+];
+
+const { server, url } = await serve(resolve(pageFolder));
+const origin = new URL(url).origin;
+const { browser, close } = await launch(browserName);
+let failed = false;
+
+// A fresh page, which records every request it makes and every dialog box it opens.
+async function openPage() {
+  const page = await browser.newPage();
+  page.setDefaultTimeout(0);
+  page.setDefaultNavigationTimeout(0);
+  if (onPhone) {
+    await page.emulate(KnownDevices["Pixel 5"]);
+  }
+  page.requested = [];
+  page.dialogs = [];
+  page.on("request", (request) => page.requested.push(request.url()));
+  page.on("dialog", async (dialog) => {
+    page.dialogs.push(dialog.message());
+    await dialog.dismiss();
+  });
+  page.on("pageerror", (error) => console.log(`page error: ${error.message}`));
+  // What the page's Content-Security-Policy refused, which must be nothing.
+  await page.evaluateOnNewDocument(() => {
+    window.refusedByPolicy = [];
+    document.addEventListener("securitypolicyviolation", (violation) => {
+      window.refusedByPolicy.push(`${violation.violatedDirective} ${violation.blockedURI}`);
+    });
+  });
+  return page;
+}
+
+// Loads the page and waits for fph's first prompt.
+async function loadPage() {
+  const page = await openPage();
+  await page.goto(url);
+  await page.waitForSelector("body[data-state=waiting]");
+  return page;
+}
+
+async function pressWithControl(page, key) {
+  await page.keyboard.down("Control");
+  await page.keyboard.press(key);
+  await page.keyboard.up("Control");
+}
+
+async function act(page, step) {
+  if (step === ctrlD) {
+    await pressWithControl(page, "d");
+  } else if (step.paste !== undefined) {
+    // Through the browser's own clipboard, with the keys a player presses: copied from a
+    // field of the test's own, then pasted into the line.
+    await page.evaluate((pasted, count, end) => {
+      const source = document.createElement("textarea");
+      source.id = "clipboard-source";
+      source.value = pasted.repeat(count) + end;
+      document.body.append(source);
+      source.select();
+    }, ...step.paste);
+    await pressWithControl(page, "c");
+    await page.evaluate(() => {
+      document.getElementById("clipboard-source").remove();
+      document.getElementById("line").focus();
+    });
+    await pressWithControl(page, "v");
+  } else if (step === "\b") {
+    await page.keyboard.press("Backspace");
+  } else {
+    await page.keyboard.type(step);
+  }
+}
+
+const pieces = (page) => page.$$eval("#transcript [data-stream]",
+  (shown) => shown.map((piece) => [piece.dataset.stream, piece.textContent]));
+
+// What every dialogue's page must hold once fph has ended: the exit status, the banner
+// once, each message on stderr marked as such beyond its colour, nothing taken as markup,
+// nothing that its Content-Security-Policy refused, and nothing asked of another host.
+async function checkEnded(page, status) {
+  await page.waitForSelector("body[data-state=ended]");
+  assert.match(await page.$eval("#exit-status", (shown) => shown.textContent),
+    new RegExp(`exit status ${status}\\b`));
+  const transcript = await page.$eval("#transcript", (shown) => shown.textContent);
+  assert.equal(transcript.split(text("banner")).length, 2, "the banner shows once");
+  assert.ok(await page.$$eval("#transcript [data-stream=stderr]", (shown) =>
+    shown.every((piece) => piece.previousElementSibling?.className === "stream-label" &&
+                           piece.previousElementSibling.textContent !== "")));
+  assert.equal(await page.$$eval("img", (images) => images.length), 0);
+  assert.deepEqual(page.dialogs, []);
+  assert.deepEqual(await page.evaluate(() => window.refusedByPolicy), []);
+  const elsewhere = page.requested.filter((requested) => new URL(requested).origin !== origin);
+  assert.deepEqual(elsewhere, [], "requests to another host");
+  for (const file of ["", "main.js", "fph-run.js", "fph.css", "fph.wasm"]) {
+    assert.ok(page.requested.includes(url + file), `${url + file} was requested`);
+  }
+}
+
+async function check(name, body) {
+  try {
+    await body();
+    console.log(`ok: ${name}`);
+  } catch (error) {
+    failed = true;
+    console.log(`FAILED: ${name}\n${error.stack}`);
+  }
+}
+
+try {
+  for (const dialogue of dialogues) {
+    await check(dialogue.name, async () => {
+      const page = await loadPage();
+      assert.equal(await page.evaluate(() => document.activeElement.id), "line",
+        "the keyboard goes to the dialogue on load");
+      for (const step of dialogue.keys) {
+        await act(page, step);
+      }
+      await checkEnded(page, dialogue.status);
+      assert.deepEqual(await pieces(page), dialogue.shows);
+      if (dialogue.screenshot !== undefined) {
+        mkdirSync(screenshotFolder, { recursive: true });
+        const name = `${browserName}${onPhone ? "-phone" : ""}${dialogue.screenshot}.png`;
+        await page.screenshot({ path: join(screenshotFolder, name), fullPage: true });
+      }
+      await page.close();
+    });
+  }
+
+  await check("run again starts the dialogue anew", async () => {
+    const page = await loadPage();
+    await page.keyboard.type("abc\n");
+    await page.waitForSelector("body[data-state=ended]");
+    await page.click("#run-again");
+    await page.waitForSelector("body[data-state=waiting]");
+    assert.deepEqual(await pieces(page), [head]);
+    await page.keyboard.type("20 30\n");
+    await checkEnded(page, 0);
+    assert.deepEqual(await pieces(page), [head, echo("20 30\n"), fragsAndRate(60)]);
+    await page.close();
+  });
+
+  await check("a megabyte of blanks before the numbers", async () => {
+    const page = await loadPage();
+    await act(page, paste(" \t".repeat(511) + " \n", 1024, "20\n30\n"));
+    await checkEnded(page, 0);
+    const shown = await pieces(page);
+    assert.deepEqual(shown.filter(([stream]) => stream !== "echo"), [head, fragsAndRate(60)]);
+    await page.close();
+  });
+
+  await check("ten megabytes pasted are refused, and what was typed stays", async () => {
+    const page = await loadPage();
+    await page.keyboard.type("20");
+    await act(page, paste("7", 10 * 1024 * 1024));
+    assert.ok(await page.$eval("#refusal",
+      (refusal) => !refusal.hidden && refusal.textContent !== ""));
+    assert.equal(await page.$eval("#line", (line) => line.value), "20");
+    await page.keyboard.type(" 30\n");
+    await checkEnded(page, 0);
+    assert.deepEqual(await pieces(page), [head, echo("20 30\n"), fragsAndRate(60)]);
+    await page.close();
+  });
+
+  if (onPhone) {
+    await check("a phone's narrow screen, touch and keyboard", async () => {
+      const page = await loadPage();
+      assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth),
+        "nothing is wider than the screen");
+      await page.evaluate(() => document.activeElement.blur());
+      await page.tap("#screen");
+      assert.equal(await page.evaluate(() => document.activeElement.tagName), "TEXTAREA");
+      // A phone's keyboard may give its line end as text alone, with no Enter key event.
+      await page.keyboard.sendCharacter("20");
+      await page.keyboard.sendCharacter("\n");
+      await page.tap("#end-input");
+      await checkEnded(page, 1);
+      assert.deepEqual(await pieces(page), [head, echo("20\n"), frags, err("no_frags")]);
+      await page.close();
+    });
+  } else {
+    await check("opened from a file, the page says how to serve it", async () => {
+      const page = await openPage();
+      await page.goto(pathToFileURL(join(resolve(pageFolder), "index.html")).href);
+      const notice = await page.$eval("#notice", (shown) => !shown.hidden && shown.textContent);
+      assert.match(notice, /python3 -m http\.server/);
+      assert.ok(await page.$eval("#console", (shown) => shown.hidden));
+      await page.close();
+    });
+  }
+} finally {
+  await close();
+  server.close();
+}
+process.exitCode = failed ? 1 : 0;
