@@ -95,9 +95,9 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Darwin")
   set(CMAKE_USER_MAKE_RULES_OVERRIDE ${CMAKE_CURRENT_LIST_DIR}/zig-rules.cmake)
 endif()
 
-# Tests and their discovery run natively where the machine runs the target's code, under
-# qemu's user-mode emulator where it runs Linux but on another processor, and under Node's
-# WASI for WASI.
+# Tests and their discovery run natively where the machine runs the target's code, and under
+# qemu's user-mode emulator where it runs Linux but on another processor. A platform for
+# another system names its own emulator.
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT zig_processor STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR)
   find_program(FPH_QEMU qemu-${zig_processor} DOC "qemu's user-mode emulator, to run the tests")
   if(FPH_QEMU)
@@ -105,13 +105,5 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT zig_processor STREQUAL CMAKE_HOST_
   else()
     message(NOTICE "qemu-${zig_processor} is not found, so the tests cannot run: "
                    "apt-get install qemu-user")
-  endif()
-endif()
-if(CMAKE_SYSTEM_NAME STREQUAL "WASI")
-  find_program(FPH_NODE node DOC "Node, whose WASI runs the tests")
-  if(FPH_NODE)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${FPH_NODE} ${CMAKE_CURRENT_LIST_DIR}/run_under_node_wasi.mjs)
-  else()
-    message(NOTICE "node is not found, so the tests cannot run: apt-get install nodejs")
   endif()
 endif()

@@ -15,3 +15,11 @@ set(fph_system posix)
 add_compile_definitions(_WASI_EMULATED_SIGNAL)
 link_libraries(wasi-emulated-signal)
 include(${PROJECT_SOURCE_DIR}/cmake/hardening.cmake)
+
+# The tests, and their discovery, run under Node's WASI, through the runner beside this file.
+find_program(FPH_NODE node DOC "Node, whose WASI runs the tests")
+if(FPH_NODE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${FPH_NODE} ${CMAKE_CURRENT_LIST_DIR}/run_under_node.mjs)
+else()
+  message(NOTICE "node is not found, so the tests cannot run: apt-get install nodejs")
+endif()

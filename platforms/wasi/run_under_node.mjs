@@ -1,6 +1,6 @@
 // Runs a test program built for WASI under Node's WASI, as the tests' emulator:
 //
-//   node run_under_node_wasi.mjs PROGRAM.wasm [ARGUMENT...]
+//   node run_under_node.mjs PROGRAM.wasm [ARGUMENT...]
 //
 // with the arguments given and this process's environment, and ends with its exit status.
 // Its temporary files go in a folder of its own, which it sees as /tmp (TMPDIR), and it sees
@@ -11,7 +11,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import process from 'node:process';
 
-import { runUnderWasi } from '../platforms/wasi/fph.mjs';
+import { runUnderWasi } from './fph.mjs';
 
 const [program, ...args] = process.argv.slice(2);
 const scratch = mkdtempSync(join(tmpdir(), 'fph-wasi-test-'));
