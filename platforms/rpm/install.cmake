@@ -10,9 +10,9 @@ set(CPACK_RPM_PACKAGE_RELEASE 1)
 set(rpm_changelog ${CMAKE_BINARY_DIR}/rpm/changelog)
 add_custom_command(
   OUTPUT ${rpm_changelog}
-  COMMAND ${CMAKE_COMMAND} -D SOURCE_DIR=${PROJECT_SOURCE_DIR} -D OUTPUT=${rpm_changelog}
-          -D MAINTAINER=${FPH_PACKAGE_MAINTAINER} -D RELEASE=${CPACK_RPM_PACKAGE_RELEASE}
-          -P ${CMAKE_CURRENT_LIST_DIR}/rpm_changelog.cmake
+  COMMAND ${CMAKE_COMMAND} -D CHANGELOG=${PROJECT_SOURCE_DIR}/CHANGELOG.md
+          -D OUTPUT=${rpm_changelog} -D MAINTAINER=${FPH_PACKAGE_MAINTAINER}
+          -D RELEASE=${CPACK_RPM_PACKAGE_RELEASE} -P ${CMAKE_CURRENT_LIST_DIR}/rpm_changelog.cmake
   DEPENDS CHANGELOG.md ${CMAKE_CURRENT_LIST_DIR}/rpm_changelog.cmake
           ${PROJECT_SOURCE_DIR}/packaging/changelog.cmake ${fph_maintainer_file}
   COMMENT "Making the .rpm's changelog"
