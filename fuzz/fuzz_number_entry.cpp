@@ -19,6 +19,7 @@
 #include "console/number_entry.h"
 #include "console/output_stream.h"
 #include "scratch_file.h"
+#include "take_rest.h"
 
 namespace {
 
@@ -134,11 +135,7 @@ std::size_t check_entry(std::string_view content, std::size_t before, entry_outc
 
 // What the stream still delivers must be the file from `position` on.
 void check_rest(input_stream& input, std::string_view content, std::size_t position) {
-    std::string delivered;
-    for (int c = input.peek(); c != input_stream::end_of_input; c = input.peek()) {
-        delivered.push_back(static_cast<char>(c));
-        input.take();
-    }
+    const std::string delivered = take_rest(input);
     require(delivered == content.substr(position),
             "the stream delivers other characters than the input holds", delivered);
 }

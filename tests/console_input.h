@@ -9,6 +9,7 @@
 #include "console/input_stream.h"
 #include "console/output_stream.h"
 #include "descriptors.h"
+#include "take_rest.h"
 
 class console_input {
 public:
@@ -22,14 +23,7 @@ public:
     [[nodiscard]] int file() const { return file_.get(); }
 
     // What the next entry would find: the stream's lookahead, then the rest of the file.
-    std::string unread() {
-        std::string text;
-        for (int c = in_.peek(); c != console::input_stream::end_of_input; c = in_.peek()) {
-            text += static_cast<char>(c);
-            in_.take();
-        }
-        return text;
-    }
+    std::string unread() { return take_rest(in_); }
 
 private:
     unique_fd null_sink_ = null_device();

@@ -10,9 +10,9 @@
 
 namespace {
 
-int a_full_device(unique_fd& keep) {
-    keep = full_device();
-    return keep.get();
+bool a_full_device(unique_fd& sink) {
+    sink = full_device();
+    return sink.get() >= 0;
 }
 
 INSTANTIATE_TEST_SUITE_P(posix, output_refused,

@@ -53,15 +53,15 @@ TEST(text_mode_output, a_line_feed_reaches_the_file_as_a_line_end) {
 
 // The write end of a named pipe whose server has let it go: the system then says the pipe
 // has no process at its other end, as Wine says of a POSIX pipe whose reader has gone.
-int disconnected_named_pipe(unique_fd& keep) {
+bool disconnected_named_pipe(unique_fd& sink) {
     const char* const name = "\\\\.\\pipe\\fph-test-disconnected";
     HANDLE server = CreateNamedPipeA(name, PIPE_ACCESS_INBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096,
                                      4096, 0, nullptr);
     HANDLE client = CreateFileA(name, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     DisconnectNamedPipe(server);
     CloseHandle(server);
-    keep = unique_fd{::_open_osfhandle(reinterpret_cast<std::intptr_t>(client), _O_WRONLY)};
-    return keep.get();
+    sink = unique_fd{::_open_osfhandle(reinterpret_cast<std::intptr_t>(client), _O_WRONLY)};
+    return true;
 }
 
 INSTANTIATE_TEST_SUITE_P(windows, output_refused,

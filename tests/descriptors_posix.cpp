@@ -1,9 +1,11 @@
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -55,6 +57,21 @@ socket_ends local_sockets(int type) {
     }
 #endif
     return made;
+}
+
+const std::string_view no_record_in_30_s = "(nothing in 30 s)";
+
+std::optional<std::string> read_record(int socket) {
+    pollfd ready{socket, POLLIN, 0};
+    if (poll(&ready, 1, 30'000) != 1) {
+        return std::string{no_record_in_30_s};
+    }
+    std::array<char, 4096> record{};
+    const ssize_t count = ::read(socket, record.data(), record.size());
+    if (count <= 0) {
+        return std::nullopt;
+    }
+    return std::string(record.data(), static_cast<std::size_t>(count));
 }
 
 pipe_ends make_pipe() {

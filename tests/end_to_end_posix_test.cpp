@@ -6,7 +6,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -21,9 +20,9 @@
 
 #include "descriptors.h"
 #include "descriptors_posix.h"
-#include "dialogue_texts.h"
 #include "end_to_end_dialogue.h"
 #include "fph_process.h"
+#include "shown_texts.h"
 
 namespace {
 
@@ -67,28 +66,30 @@ struct typed_dialogue {
 
 const typed_dialogue typed_dialogues[] = {
     {"each_prompt_comes_before_its_answer_in_three_writes",
-     {{"20\n", {frags_prompt}}, {"30\n", {result_line("60"), fph_closed}}},
+     {{"20\n", {shown::frags_prompt}}, {"30\n", {shown::result_line("60"), fph_closed}}},
      "",
      0},
     {"both_numbers_on_one_line_wait_only_once",
-     {{"20 30\n", {frags_prompt, result_line("60"), fph_closed}}},
+     {{"20 30\n", {shown::frags_prompt, shown::result_line("60"), fph_closed}}},
      "",
      0},
     {"an_empty_line_does_not_repeat_the_prompt",
-     {{"\n\n", {}}, {"20\n", {frags_prompt}}, {"30\n", {result_line("60"), fph_closed}}},
+     {{"\n\n", {}},
+      {"20\n", {shown::frags_prompt}},
+      {"30\n", {shown::result_line("60"), fph_closed}}},
      "",
      0},
     // The time ends the input, so the frags entry finds it flagged: it reads nothing and
     // writes nothing out, and the frags prompt goes out only as the dialogue ends without a
     // rate.
     {"an_entry_on_ended_input_writes_nothing_out",
-     {{"20", {}}, {keyboard_closed, {frags_prompt, fph_closed}}},
-     no_frags_message,
+     {{"20", {}}, {keyboard_closed, {shown::frags_prompt, fph_closed}}},
+     shown::no_frags_message,
      1},
     // A wait that tried again and again, instead of sleeping, would take the second's
     // processor time.
     {"a_wait_for_keys_sleeps",
-     {{"20 30\n", {frags_prompt, result_line("60"), fph_closed}, true}},
+     {{"20 30\n", {shown::frags_prompt, shown::result_line("60"), fph_closed}, true}},
      "",
      0},
 };
@@ -117,17 +118,8 @@ protected:
         errors.write.reset();
     }
 
-    // The next write fph made, or fph_closed once it has closed its side. Waits 30 s at the
-    // most, so a fault shows as a failure, not a hung run.
-    std::string next_write() {
-        pollfd ready{screen.get(), POLLIN, 0};
-        if (poll(&ready, 1, 30'000) != 1) {
-            return "(nothing in 30 s)";
-        }
-        std::array<char, 4096> record{};
-        const ssize_t count = ::read(screen.get(), record.data(), record.size());
-        return count > 0 ? std::string(record.data(), static_cast<std::size_t>(count)) : fph_closed;
-    }
+    // The next write fph made, or fph_closed once it has closed its side.
+    std::string next_write() { return read_record(screen.get()).value_or(fph_closed); }
 
     void type(std::optional<std::string_view> keys) {
         if (keys == keyboard_closed) {
@@ -151,7 +143,7 @@ protected:
 
 TEST_P(dialogue_seen_write_by_write, shows_each_write_as_its_turn_comes) {
     const typed_dialogue& d = std::get<typed_dialogue>(GetParam());
-    EXPECT_EQ(next_write(), prompts_so_far);
+    EXPECT_EQ(next_write(), shown::prompts_so_far);
     for (const turn& t : d.turns) {
         SCOPED_TRACE(testing::PrintToString(t.typed));
         if (t.after_a_pause) {
@@ -185,7 +177,7 @@ TEST_P(whole_dialogue, tells_a_full_disk_last_with_status_1) {
     const fph_run run = run_fph({.input = input_of(c, run_input::file, kept_open),
                                  .output = run_output::descriptor(out.get())});
     EXPECT_EQ(run.end.exit_status, 1);
-    EXPECT_EQ(run.err, c.err + error_line(dialogue::write_error, ENOSPC));
+    EXPECT_EQ(run.err, c.err + shown::error_line(dialogue::write_error, ENOSPC));
 }
 
 TEST(refused_output_by_a_file_size_limit, is_told_with_status_1_not_a_signal) {
@@ -195,7 +187,7 @@ TEST(refused_output_by_a_file_size_limit, is_told_with_status_1_not_a_signal) {
                                  .shell_command = "ulimit -f 0 && exec \"$0\""});
     EXPECT_EQ(run.end.signal, 0);
     EXPECT_EQ(run.end.exit_status, 1);
-    EXPECT_EQ(run.err, error_line(dialogue::write_error, EFBIG));
+    EXPECT_EQ(run.err, shown::error_line(dialogue::write_error, EFBIG));
 }
 
 // A standard output that another program left non-blocking, and full when fph starts: fph
@@ -221,20 +213,20 @@ TEST(full_non_blocking_output, receives_the_whole_dialogue_once_drained) {
     ::sleep(1);
     // Waits 30 s at the most for each part, so that a fph waiting for the wrong thing shows as
     // a failure, not a hung run; closing the pipe then ends its wait.
-    std::string shown;
+    std::string on_screen;
     pollfd ready{out.read.get(), POLLIN, 0};
     while (poll(&ready, 1, 30'000) == 1) {
         const std::string part = drain(out.read.get());
         if (part.empty()) {
             break;  // fph has closed its side
         }
-        shown += part;
+        on_screen += part;
     }
     out.read.reset();
     const run_end end = wait_for(child);
     EXPECT_EQ(end.exit_status, 0);
     EXPECT_EQ(drain(err.read.get()), "");
-    EXPECT_EQ(shown, filling + dialogue_with_rate("60"));
+    EXPECT_EQ(on_screen, filling + shown::dialogue_with_rate("60"));
     EXPECT_LT(end.cpu_seconds, most_cpu_seconds_of_a_run);
 }
 
@@ -275,16 +267,17 @@ const char* no_connection_reset() {
 // cause told, and no rate is shown: the numbers read may have been cut short.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(posix_without_a_rate, whole_dialogue, testing::Values(
-    dialogue_case{"", every_prompt, error_line(dialogue::read_error, EISDIR), 1,
+    dialogue_case{"", shown::every_prompt, shown::error_line(dialogue::read_error, EISDIR), 1,
                   {"a_directory", a_directory}},
-    dialogue_case{"20\n30", every_prompt, error_line(dialogue::read_error, ECONNRESET), 1,
+    dialogue_case{"20\n30", shown::every_prompt,
+                  shown::error_line(dialogue::read_error, ECONNRESET), 1,
                   {"a_connection_reset_after", connection_reset_after, no_connection_reset}}));
 // clang-format on
 
 // A Ctrl-Z is a character no entry takes: the frags read as 0, and nothing after it is read.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(posix_with_a_rate, whole_dialogue, testing::Values(
-    dialogue_case{"20\n\x1a" "30\n", dialogue_with_rate("0"), "", 0}));
+    dialogue_case{"20\n\x1a" "30\n", shown::dialogue_with_rate("0"), "", 0}));
 // clang-format on
 
 // Input left after the dialogue reaches whoever reads standard input next.
@@ -293,7 +286,7 @@ TEST(unread_input, reaches_the_next_command_of_a_shell) {
         {.input = run_input::file("20\n30\nleft for cat\n"), .shell_command = "{ \"$0\"; cat; }"});
     EXPECT_EQ(run.end.exit_status, 0);
     // The line end after 30 was not taken either.
-    EXPECT_EQ(run.out, dialogue_with_rate("60") + "\nleft for cat\n");
+    EXPECT_EQ(run.out, shown::dialogue_with_rate("60") + "\nleft for cat\n");
 }
 
 TEST(long_input, a_gigabyte_of_blanks_before_the_numbers_keeps_memory_flat) {
@@ -311,7 +304,7 @@ TEST(long_input, a_gigabyte_of_blanks_before_the_numbers_keeps_memory_flat) {
         write_text(fd, "20 30\n");
     };
     const fph_run large = run_fph({.input = run_input::fed_by(blanks_then_numbers)});
-    EXPECT_EQ(large.out, dialogue_with_rate("60"));
+    EXPECT_EQ(large.out, shown::dialogue_with_rate("60"));
     EXPECT_EQ(large.end.exit_status, 0);
     EXPECT_LT(large.end.peak_kib, small.end.peak_kib + 1024)
         << "a run over 1 GiB of input peaked at " << large.end.peak_kib << " KiB, one over "

@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "descriptors.h"
-#include "dialogue_texts.h"
 #include "end_to_end_dialogue.h"
 #include "fph_process.h"
+#include "shown_texts.h"
 
 namespace {
 
@@ -101,14 +101,14 @@ class dialogue_typed_line_by_line : public dialogue_typed_at_the_console,
 
 TEST_P(dialogue_typed_line_by_line, shows_each_prompt_before_it_waits_for_the_answer) {
     const std::string_view line_end = GetParam().keys;
-    EXPECT_EQ(next_shown(prompts_so_far.size()), prompts_so_far);
+    EXPECT_EQ(next_shown(shown::prompts_so_far.size()), shown::prompts_so_far);
     EXPECT_TRUE(waits_for_keys());
     type("20" + std::string{line_end});
-    EXPECT_EQ(next_shown(frags_prompt.size()), frags_prompt);
+    EXPECT_EQ(next_shown(shown::frags_prompt.size()), shown::frags_prompt);
     EXPECT_TRUE(waits_for_keys());
     type("30" + std::string{line_end});
     EXPECT_EQ(status_at_its_end(), 0);
-    EXPECT_EQ(drain(screen.get()), result_line("60"));
+    EXPECT_EQ(drain(screen.get()), shown::result_line("60"));
 }
 
 INSTANTIATE_TEST_SUITE_P(end_to_end, dialogue_typed_line_by_line,
@@ -117,18 +117,18 @@ INSTANTIATE_TEST_SUITE_P(end_to_end, dialogue_typed_line_by_line,
 
 // The input then ends before the frags, and so the dialogue ends without a rate.
 TEST_F(dialogue_typed_at_the_console, ctrl_z_ends_the_input_while_the_keyboard_stays_open) {
-    EXPECT_EQ(next_shown(prompts_so_far.size()), prompts_so_far);
+    EXPECT_EQ(next_shown(shown::prompts_so_far.size()), shown::prompts_so_far);
     type("20\r\n\x1a");
     EXPECT_EQ(status_at_its_end(), 1);
-    EXPECT_EQ(drain(screen.get()), frags_prompt + no_frags_message);
+    EXPECT_EQ(drain(screen.get()), shown::frags_prompt + shown::no_frags_message);
 }
 
 // A Ctrl-Z ends the input: nothing after it is read, and an entry it comes before finds the
 // input ended.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(windows_without_a_rate, whole_dialogue, testing::Values(
-    dialogue_case{"\x1a" "20\n30\n", every_prompt, no_time_message, 1},
-    dialogue_case{"20\n\x1a" "30\n", every_prompt, no_frags_message, 1}));
+    dialogue_case{"\x1a" "20\n30\n", shown::every_prompt, shown::no_time_message, 1},
+    dialogue_case{"20\n\x1a" "30\n", shown::every_prompt, shown::no_frags_message, 1}));
 // clang-format on
 
 }  // namespace

@@ -7,11 +7,13 @@
 
 namespace console::platform {
 
+using fake_system_calls::script;
+
 namespace {
 
 int next_wait(const char* call) {
-    fake_system_calls::calls.emplace_back(call);
-    auto& waits = fake_system_calls::waits;
+    script.calls.emplace_back(call);
+    auto& waits = script.waits;
     if (waits.empty()) {
         return 0;
     }
@@ -23,9 +25,9 @@ int next_wait(const char* call) {
 }  // namespace
 
 std::ptrdiff_t read(descriptor /*source*/, char* into, std::size_t capacity) {
-    fake_system_calls::calls.emplace_back("read");
-    fake_system_calls::read_requests.push_back(capacity);
-    auto& reads = fake_system_calls::reads;
+    script.calls.emplace_back("read");
+    script.read_requests.push_back(capacity);
+    auto& reads = script.reads;
     if (reads.empty()) {
         return 0;
     }
@@ -40,16 +42,16 @@ std::ptrdiff_t read(descriptor /*source*/, char* into, std::size_t capacity) {
 }
 
 std::ptrdiff_t write(descriptor /*sink*/, const char* data, std::size_t size) {
-    fake_system_calls::calls.emplace_back("write");
-    fake_system_calls::offered.emplace_back(data, size);
-    auto& writes = fake_system_calls::writes;
+    script.calls.emplace_back("write");
+    script.offered.emplace_back(data, size);
+    auto& writes = script.writes;
     std::ptrdiff_t taken = static_cast<std::ptrdiff_t>(size);
     if (!writes.empty()) {
         taken = std::min(taken, writes.front());
         writes.pop_front();
     }
     if (taken > 0) {
-        fake_system_calls::written.append(data, static_cast<std::size_t>(taken));
+        script.written.append(data, static_cast<std::size_t>(taken));
     }
     return taken;
 }
@@ -59,15 +61,15 @@ int wait_until_readable(descriptor /*source*/) { return next_wait("wait to read"
 int wait_until_writable(descriptor /*sink*/) { return next_wait("wait to write"); }
 
 std::int64_t seek_relative(descriptor /*file*/, std::int64_t offset) {
-    fake_system_calls::seeks.push_back(offset);
+    script.seeks.push_back(offset);
     return 0;
 }
 
-std::size_t read_limit(descriptor /*source*/) { return fake_system_calls::read_limit; }
+std::size_t read_limit(descriptor /*source*/) { return script.read_limit; }
 
 // The scripted input ends where its answers do; a test gives a stream the Ctrl-Z rule itself.
 const input_end standard_input_end = input_end::at_source_end;
 
-void set_up_console() { fake_system_calls::calls.emplace_back("set up the console"); }
+void set_up_console() { script.calls.emplace_back("set up the console"); }
 
 }  // namespace console::platform

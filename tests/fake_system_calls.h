@@ -18,37 +18,31 @@ struct read_answer {
     std::ptrdiff_t result = 0;
 };
 
-// The answers still to come. A read with none left finds the end of the input; a write with
-// none left takes everything; a write answer takes at most that many characters, or fails
-// with minus an error number.
-inline std::deque<read_answer> reads;
-inline std::deque<std::ptrdiff_t> writes;
-// A wait with none left finds the descriptor ready; else it answers with the next of these,
-// 0 or minus an error number.
-inline std::deque<int> waits;
-// The most one read asks for, as a console on Windows limits it.
-inline std::size_t read_limit = std::numeric_limits<std::size_t>::max();
+// What the calls answer, and what they saw. A test sets the answers in `script` and reads
+// what was seen there; `script = {}` starts a new one.
+struct scripted_calls {
+    // The answers still to come. A read with none left finds the end of the input; a write
+    // with none left takes everything; a write answer takes at most that many characters, or
+    // fails with minus an error number.
+    std::deque<read_answer> reads;
+    std::deque<std::ptrdiff_t> writes;
+    // A wait with none left finds the descriptor ready; else it answers with the next of
+    // these, 0 or minus an error number.
+    std::deque<int> waits;
+    // The most one read asks for, as a console on Windows limits it.
+    std::size_t read_limit = std::numeric_limits<std::size_t>::max();
 
-// What the calls saw.
-inline std::vector<std::size_t> read_requests;
-inline std::string written;
-// What each write call was offered, taken or not.
-inline std::vector<std::string> offered;
-inline std::vector<std::int64_t> seeks;
-// The calls in the order they came, each as "read", "write", "wait to read", "wait to
-// write" or "set up the console", for tests of what follows what.
-inline std::vector<std::string> calls;
+    // What the calls saw.
+    std::vector<std::size_t> read_requests;
+    std::string written;
+    // What each write call was offered, taken or not.
+    std::vector<std::string> offered;
+    std::vector<std::int64_t> seeks;
+    // The calls in the order they came, each as "read", "write", "wait to read", "wait to
+    // write" or "set up the console", for tests of what follows what.
+    std::vector<std::string> calls;
+};
 
-inline void reset() {
-    reads.clear();
-    writes.clear();
-    read_requests.clear();
-    written.clear();
-    offered.clear();
-    seeks.clear();
-    waits.clear();
-    read_limit = std::numeric_limits<std::size_t>::max();
-    calls.clear();
-}
+inline scripted_calls script;
 
 }  // namespace fake_system_calls

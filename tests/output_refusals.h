@@ -1,9 +1,12 @@
 #pragma once
 
-// The table of sinks that refuse the output stream's text: output_stream_test.cpp runs every
-// row; the files beside it add the rows that only one platform can make.
+// The table of sinks that refuse every write: output_stream_test.cpp runs the output stream
+// over each, and the files beside it add the rows that only one platform can make; the
+// end-to-end tests run fph over the rows that every platform has.
 
+#include <cerrno>
 #include <ostream>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -11,15 +14,28 @@
 
 struct refusing_sink {
     const char* name;
-    // A new sink that refuses every write, kept open by `keep` if it is open at all; -1
-    // where the system cannot make one.
-    int (*make)(unique_fd& keep);
+    // Opens a new sink into `sink`, which a closed one leaves at -1; false where the system
+    // cannot make one.
+    bool (*make)(unique_fd& sink);
     // The error number the refusal is told with.
     int error;
 
     friend std::ostream& operator<<(std::ostream& os, const refusing_sink& sink) {
         return os << sink.name;
     }
+};
+
+inline bool pipe_with_no_reader(unique_fd& sink) {
+    sink = std::move(make_pipe().write);
+    return true;
+}
+
+inline bool closed(unique_fd& /*sink*/) { return true; }
+
+// The sinks that every platform makes.
+inline const refusing_sink refusing_sinks[] = {
+    {"pipe_with_no_reader", pipe_with_no_reader, EPIPE},
+    {"closed", closed, EBADF},
 };
 
 class output_refused : public testing::TestWithParam<refusing_sink> {};

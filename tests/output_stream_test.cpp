@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <limits>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -114,12 +113,11 @@ TEST_P(output_refused, sets_its_flags_keeps_its_error_and_skips_every_later_writ
     };
     for (const auto& moment : moments) {
         SCOPED_TRACE(moment.moment);
-        unique_fd kept;
-        const int sink = GetParam().make(kept);
-        if (sink < 0) {
+        unique_fd sink;
+        if (!GetParam().make(sink)) {
             GTEST_SKIP() << GetParam().name << " cannot be made on this system";
         }
-        output_stream out{sink};
+        output_stream out{sink.get()};
         out.write(moment.text);
         out.write_out();
         EXPECT_EQ(out.flags(), moment.flags);
@@ -132,16 +130,6 @@ TEST_P(output_refused, sets_its_flags_keeps_its_error_and_skips_every_later_writ
     }
 }
 
-int pipe_with_no_reader(unique_fd& keep) {
-    keep = std::move(make_pipe().write);
-    return keep.get();
-}
-
-int closed(unique_fd& /*keep*/) { return closed_descriptor(); }
-
-INSTANTIATE_TEST_SUITE_P(output_stream, output_refused,
-                         testing::Values(refusing_sink{"pipe_with_no_reader", pipe_with_no_reader,
-                                                       EPIPE},
-                                         refusing_sink{"closed_descriptor", closed, EBADF}));
+INSTANTIATE_TEST_SUITE_P(output_stream, output_refused, testing::ValuesIn(refusing_sinks));
 
 }  // namespace

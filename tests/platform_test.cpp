@@ -16,18 +16,28 @@
 #include "dialogue/texts.h"
 #include "fake_system_calls.h"
 #include "lettered_text.h"
+#include "take_rest.h"
 
 namespace {
 
 using console::entry_result;
 using console::stream_flags;
 namespace platform = console::platform;
-namespace fake = fake_system_calls;
+using fake_system_calls::script;
 using platform::input_end;
 
 class platform_over_scripted_calls : public testing::Test {
 protected:
-    void SetUp() override { fake::reset(); }
+    void SetUp() override { script = {}; }
+};
+
+// The input stream over the scripted standard input, tied to the scripted standard output.
+struct scripted_input {
+    explicit scripted_input(input_end end = input_end::at_source_end)
+        : in{platform::standard_input_descriptor, tie, end} {}
+
+    console::output_stream tie{platform::standard_output_descriptor};
+    console::input_stream in;
 };
 
 // write_all completes short writes and retries interrupted ones, and stops at the first
@@ -48,16 +58,16 @@ TEST_F(platform_over_scripted_calls, write_all_goes_on_or_stops_as_the_writes_an
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fake::reset();
-        fake::writes = c.writes;
+        script = {};
+        script.writes = c.writes;
         EXPECT_EQ(platform::write_all(platform::standard_output_descriptor, text), c.error);
-        EXPECT_EQ(fake::written, c.written);
-        EXPECT_EQ(fake::offered.size(), c.calls);
+        EXPECT_EQ(script.written, c.written);
+        EXPECT_EQ(script.offered.size(), c.calls);
     }
 }
 
 TEST_F(platform_over_scripted_calls, read_some_retries_interrupted_reads_and_names_failures) {
-    fake::reads = {{"", -EINTR}, {"20\n"}, {"", -EIO}, {""}};
+    script.reads = {{"", -EINTR}, {"20\n"}, {"", -EIO}, {""}};
     char block[16];
     const platform::read_result first =
         platform::read_some(platform::standard_input_descriptor, block, 16);
@@ -78,46 +88,46 @@ TEST_F(platform_over_scripted_calls, read_some_retries_interrupted_reads_and_nam
 // A descriptor left non-blocking answers "try again" where it would wait; the layer waits for
 // it instead, and an interrupted wait is simply tried again.
 TEST_F(platform_over_scripted_calls, read_some_waits_while_a_non_blocking_source_has_nothing) {
-    fake::reads = {{"", -EAGAIN}, {"", -EWOULDBLOCK}, {"20\n"}};
-    fake::waits = {-EINTR};
+    script.reads = {{"", -EAGAIN}, {"", -EWOULDBLOCK}, {"20\n"}};
+    script.waits = {-EINTR};
     char block[16];
     const platform::read_result got =
         platform::read_some(platform::standard_input_descriptor, block, 16);
     EXPECT_EQ(got.error, 0);
     EXPECT_EQ(std::string(block, got.count), "20\n");
-    EXPECT_EQ(fake::calls,
+    EXPECT_EQ(script.calls,
               (std::vector<std::string>{"read", "wait to read", "read", "wait to read", "read"}));
 }
 
 TEST_F(platform_over_scripted_calls, write_all_waits_while_a_non_blocking_sink_is_full) {
-    fake::writes = {3, -EAGAIN, -EWOULDBLOCK, 100};
-    fake::waits = {-EINTR};
+    script.writes = {3, -EAGAIN, -EWOULDBLOCK, 100};
+    script.waits = {-EINTR};
     EXPECT_EQ(platform::write_all(platform::standard_output_descriptor, dialogue::frags_prompt), 0);
-    EXPECT_EQ(fake::written, dialogue::frags_prompt);
-    EXPECT_EQ(fake::calls, (std::vector<std::string>{"write", "write", "wait to write", "write",
-                                                     "wait to write", "write"}));
+    EXPECT_EQ(script.written, dialogue::frags_prompt);
+    EXPECT_EQ(script.calls, (std::vector<std::string>{"write", "write", "wait to write", "write",
+                                                      "wait to write", "write"}));
 }
 
 TEST_F(platform_over_scripted_calls, a_wait_that_fails_names_its_own_error) {
-    fake::reads = {{"", -EAGAIN}, {"20\n"}};
-    fake::writes = {-EAGAIN, 100};
-    fake::waits = {-ENOMEM, -EBADF};
+    script.reads = {{"", -EAGAIN}, {"20\n"}};
+    script.writes = {-EAGAIN, 100};
+    script.waits = {-ENOMEM, -EBADF};
     char block[16];
     EXPECT_EQ(platform::read_some(platform::standard_input_descriptor, block, 16).error, ENOMEM);
     EXPECT_EQ(platform::write_all(platform::standard_output_descriptor, dialogue::time_prompt),
               EBADF);
-    EXPECT_EQ(fake::written, "");
+    EXPECT_EQ(script.written, "");
 }
 
 TEST_F(platform_over_scripted_calls,
        a_short_write_of_a_full_buffer_still_delivers_it_whole_and_in_order) {
     console::output_stream out{platform::standard_output_descriptor};
     const std::string text = lettered_text(console::output_stream::capacity + 40);
-    fake::writes = {100, -EINTR, 7};
+    script.writes = {100, -EINTR, 7};
     out.write(text);
     out.write_out();
     EXPECT_EQ(out.flags(), stream_flags::none);
-    EXPECT_EQ(fake::written, text);
+    EXPECT_EQ(script.written, text);
 }
 
 // A refused text must not be offered again, or the part that went out before the refusal
@@ -141,60 +151,52 @@ TEST_F(platform_over_scripted_calls, text_once_refused_is_never_offered_again) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fake::reset();
-        fake::writes = c.writes;
+        script = {};
+        script.writes = c.writes;
         console::output_stream out{platform::standard_output_descriptor};
         out.write(c.text);
         out.write_out();
         // As the program's end does after a refusal.
         out.write_out();
         EXPECT_NE(out.flags(), stream_flags::none);
-        EXPECT_EQ(fake::offered, c.offered);
+        EXPECT_EQ(script.offered, c.offered);
     }
 }
 
 TEST_F(platform_over_scripted_calls,
        an_entry_goes_on_into_the_next_block_after_an_interruption_or_a_wait) {
-    console::output_stream tie{platform::standard_output_descriptor};
-    console::input_stream in{platform::standard_input_descriptor, tie, input_end::at_source_end};
-    fake::reads = {{" 1"}, {"", -EINTR}, {"2"}, {"", -EAGAIN}, {"3\n"}};
+    scripted_input input;
+    script.reads = {{" 1"}, {"", -EINTR}, {"2"}, {"", -EAGAIN}, {"3\n"}};
     std::int32_t value = 0;
-    EXPECT_EQ(console::read_number_entry(in, value), entry_result::number);
+    EXPECT_EQ(console::read_number_entry(input.in, value), entry_result::number);
     EXPECT_EQ(value, 123);
-    EXPECT_EQ(in.flags(), stream_flags::none);
+    EXPECT_EQ(input.in.flags(), stream_flags::none);
 }
 
 // Each character comes in a read of its own, so every one that a failed entry took came in a
 // block before the current one, and all of them go back into the reserve before it.
 TEST_F(platform_over_scripted_calls, a_failed_entry_read_a_character_at_a_time_gives_all_back) {
-    console::output_stream tie{platform::standard_output_descriptor};
-    console::input_stream in{platform::standard_input_descriptor, tie, input_end::at_source_end};
-    fake::reads = {{"-"}, {"0"}, {"x"}, {"g"}};
+    scripted_input input;
+    script.reads = {{"-"}, {"0"}, {"x"}, {"g"}};
     std::int32_t value = 5;
-    EXPECT_EQ(console::read_number_entry(in, value), entry_result::no_digits);
-    EXPECT_EQ(in.flags(), stream_flags::failed);
-    std::string unread;
-    for (int next = in.peek(); next != console::input_stream::end_of_input; next = in.peek()) {
-        unread += static_cast<char>(next);
-        in.take();
-    }
-    EXPECT_EQ(unread, "-0xg");
+    EXPECT_EQ(console::read_number_entry(input.in, value), entry_result::no_digits);
+    EXPECT_EQ(input.in.flags(), stream_flags::failed);
+    EXPECT_EQ(take_rest(input.in), "-0xg");
 }
 
 TEST_F(platform_over_scripted_calls, seek_back_moves_back_only_when_something_was_read_ahead) {
     platform::seek_back(platform::standard_input_descriptor, 0);
     platform::seek_back(platform::standard_input_descriptor, 9);
-    EXPECT_EQ(fake::seeks, std::vector<std::int64_t>{-9});
+    EXPECT_EQ(script.seeks, std::vector<std::int64_t>{-9});
 }
 
 TEST_F(platform_over_scripted_calls, rewinding_after_an_entry_across_blocks_returns_its_end) {
-    console::output_stream tie{platform::standard_output_descriptor};
-    console::input_stream in{platform::standard_input_descriptor, tie, input_end::at_source_end};
-    fake::reads = {{" 1"}, {"2"}, {"3\n"}};
+    scripted_input input;
+    script.reads = {{" 1"}, {"2"}, {"3\n"}};
     std::int32_t value = 0;
-    EXPECT_EQ(console::read_number_entry(in, value), entry_result::number);
-    in.rewind_read_ahead();
-    EXPECT_EQ(fake::seeks, std::vector<std::int64_t>{-1});
+    EXPECT_EQ(console::read_number_entry(input.in, value), entry_result::number);
+    input.in.rewind_read_ahead();
+    EXPECT_EQ(script.seeks, std::vector<std::int64_t>{-1});
 }
 
 // Where a Ctrl-Z ends the input, as on Windows, the stream delivers only what comes before
@@ -209,16 +211,10 @@ TEST_F(platform_over_scripted_calls, a_stream_delivers_up_to_the_ctrl_z_that_end
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.delivered);
-        fake::reset();
-        fake::reads = {{"20\r\n30\x1a rest"}};
-        console::output_stream tie{platform::standard_output_descriptor};
-        console::input_stream in{platform::standard_input_descriptor, tie, c.end};
-        std::string delivered;
-        for (int next = in.peek(); next != console::input_stream::end_of_input; next = in.peek()) {
-            delivered += static_cast<char>(next);
-            in.take();
-        }
-        EXPECT_EQ(delivered, c.delivered);
+        script = {};
+        script.reads = {{"20\r\n30\x1a rest"}};
+        scripted_input input{c.end};
+        EXPECT_EQ(take_rest(input.in), c.delivered);
     }
 }
 
@@ -226,7 +222,7 @@ TEST_F(platform_over_scripted_calls, a_stream_delivers_up_to_the_ctrl_z_that_end
 TEST_F(platform_over_scripted_calls, a_ctrl_z_ends_the_stream_for_good_and_is_rewound) {
     const struct {
         const char* name;
-        std::deque<fake::read_answer> reads;
+        std::deque<fake_system_calls::read_answer> reads;
         std::int32_t frags;
         std::int64_t seek;
     } cases[] = {
@@ -238,31 +234,29 @@ TEST_F(platform_over_scripted_calls, a_ctrl_z_ends_the_stream_for_good_and_is_re
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fake::reset();
-        fake::reads = c.reads;
-        console::output_stream tie{platform::standard_output_descriptor};
-        console::input_stream in{platform::standard_input_descriptor, tie,
-                                 input_end::at_first_ctrl_z};
+        script = {};
+        script.reads = c.reads;
+        scripted_input input{input_end::at_first_ctrl_z};
         std::int32_t time = 0;
         std::int32_t frags = 0;
-        EXPECT_EQ(console::read_number_entry(in, time), entry_result::number);
-        EXPECT_EQ(console::read_number_entry(in, frags), entry_result::number);
+        EXPECT_EQ(console::read_number_entry(input.in, time), entry_result::number);
+        EXPECT_EQ(console::read_number_entry(input.in, frags), entry_result::number);
         EXPECT_EQ(frags, c.frags);
-        in.rewind_read_ahead();
-        EXPECT_EQ(fake::seeks, std::vector<std::int64_t>{c.seek});
-        EXPECT_FALSE(in.skip_whitespace());
-        EXPECT_EQ(fake::reads.size(), 1U) << "nothing is read after the Ctrl-Z";
+        input.in.rewind_read_ahead();
+        EXPECT_EQ(script.seeks, std::vector<std::int64_t>{c.seek});
+        EXPECT_FALSE(input.in.skip_whitespace());
+        EXPECT_EQ(script.reads.size(), 1U) << "nothing is read after the Ctrl-Z";
     }
 }
 
 // A Windows console is read a few KiB at a time; the layer asks for no more than that.
 TEST_F(platform_over_scripted_calls, a_read_asks_for_no_more_than_the_source_allows) {
-    fake::read_limit = 4096;
+    script.read_limit = 4096;
     static char block[console::input_stream::block_size];
     static_cast<void>(
         platform::read_some(platform::standard_input_descriptor, block, sizeof block));
     static_cast<void>(platform::read_some(platform::standard_input_descriptor, block, 100));
-    EXPECT_EQ(fake::read_requests, (std::vector<std::size_t>{4096, 100}));
+    EXPECT_EQ(script.read_requests, (std::vector<std::size_t>{4096, 100}));
 }
 
 }  // namespace

@@ -41,16 +41,16 @@ check_cxx_source_compiles([[
   #endif
   int main() {}]] fph_test_library_is_libstdcxx)
 if(fph_test_library_is_libstdcxx)
-  add_executable(library_check_failure_program library_check_failure_program.cpp)
-  target_compile_definitions(library_check_failure_program PRIVATE _GLIBCXX_ASSERTIONS)
-  target_link_libraries(library_check_failure_program PRIVATE fph_library_check_failure
+  add_executable(library_check_handler_program library_check_handler_program.cpp)
+  target_compile_definitions(library_check_handler_program PRIVATE _GLIBCXX_ASSERTIONS)
+  target_link_libraries(library_check_handler_program PRIVATE fph_library_check_handler
                                                               fph_system_calls)
-  add_executable(library_check_failure_tests library_check_failure_test.cpp
+  add_executable(library_check_handler_tests library_check_handler_test.cpp
                                              fph_process_posix.cpp)
-  target_compile_definitions(library_check_failure_tests PRIVATE
-      LIBRARY_CHECK_FAILURE_PROGRAM="$<TARGET_FILE:library_check_failure_program>")
-  target_link_libraries(library_check_failure_tests PRIVATE fph_headers fph_test_descriptors
+  target_compile_definitions(library_check_handler_tests PRIVATE
+      LIBRARY_CHECK_HANDLER_PROGRAM="$<TARGET_FILE:library_check_handler_program>")
+  target_link_libraries(library_check_handler_tests PRIVATE fph_headers fph_test_descriptors
                                                             GTest::gtest_main)
-  add_dependencies(library_check_failure_tests library_check_failure_program)
-  discover_tests(library_check_failure_tests unit)
+  add_dependencies(library_check_handler_tests library_check_handler_program)
+  discover_tests(library_check_handler_tests unit)
 endif()

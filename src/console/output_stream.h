@@ -39,8 +39,10 @@ private:
     platform::descriptor sink_;
     stream_flags flags_ = stream_flags::none;
     int error_ = 0;
+    // Only buffer_[0, pending_) is ever read, and everything there was written: the rest
+    // needs no clearing.
     std::size_t pending_ = 0;
-    char buffer_[capacity]{};
+    char buffer_[capacity];
 };
 
 }  // namespace console

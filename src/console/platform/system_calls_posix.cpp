@@ -1,4 +1,5 @@
 #include <poll.h>
+#include <signal.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -44,11 +45,28 @@ std::size_t read_limit(descriptor /*source*/) { return SIZE_MAX; }
 // A Ctrl-Z is a character like any other.
 const input_end standard_input_end = input_end::at_source_end;
 
+namespace {
+
+// Through sigaction where the system has it (FPH_HAS_SIGACTION): signal() comes down to the
+// same call, and costs more on the way. The zeroed action has no flags and an empty mask. A
+// system with only signal(), as WASI emulates it, uses that.
+void ignore_signal(int signal_number) {
+#if FPH_HAS_SIGACTION
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    static_cast<void>(::sigaction(signal_number, &ignore, nullptr));
+#else
+    static_cast<void>(std::signal(signal_number, SIG_IGN));
+#endif
+}
+
+}  // namespace
+
 // A write refused by a pipe with no reader (SIGPIPE) or by a file-size limit (SIGXFSZ) is then
 // an error like any other, told as the program ends, not the silent end of the process.
 void set_up_console() {
-    static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
-    static_cast<void>(std::signal(SIGXFSZ, SIG_IGN));
+    ignore_signal(SIGPIPE);
+    ignore_signal(SIGXFSZ);
 }
 
 }  // namespace console::platform

@@ -1,7 +1,8 @@
 #pragma once
 
-// What the dialogue shows, as the bytes that reach standard output and standard error, where
-// every line end arrives as the platform's.
+// What the console shows of the dialogue: the texts it writes (written_texts.h) as the bytes
+// that reach standard output and standard error, where every line end arrives as the
+// platform's. The end-to-end tests, which see those bytes, expect these.
 
 #include <string>
 #include <string_view>
@@ -9,6 +10,8 @@
 #include "descriptors.h"
 #include "dialogue/texts.h"
 #include "written_texts.h"
+
+namespace shown {
 
 inline std::string on_console(std::string_view text) {
     std::string bytes;
@@ -39,3 +42,5 @@ using written::result_line;
 inline std::string dialogue_with_rate(std::string_view rate) {
     return every_prompt + result_line(rate);
 }
+
+}  // namespace shown

@@ -1,13 +1,12 @@
 // The program's handler for libstdc++'s failed checks: the one line it tells on standard
 // error, "FILE:LINE: FUNCTION: Assertion 'CONDITION' failed.", and the abort after it.
 
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <array>
 #include <csignal>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,12 +28,11 @@ struct program_run {
 };
 
 // Runs the program that fails a check with `arguments`, with no core file left behind. Its
-// standard error is a record socket, which keeps each write apart. Each is waited for 30 s at
-// the most, so that a fault shows as a failure, not a hung run: a program still running then
-// is ended.
+// standard error is a record socket, which keeps each write apart. A program that writes
+// nothing for 30 s is ended.
 program_run run_failing_check(const std::vector<std::string>& arguments) {
     std::vector<std::string> command = {"/bin/sh", "-c", "ulimit -c 0 && exec \"$0\" \"$@\"",
-                                        LIBRARY_CHECK_FAILURE_PROGRAM};
+                                        LIBRARY_CHECK_HANDLER_PROGRAM};
     command.insert(command.end(), arguments.begin(), arguments.end());
     socket_ends ends = local_sockets(SOCK_SEQPACKET);
     if (ends.first.get() < 0) {
@@ -46,19 +44,12 @@ program_run run_failing_check(const std::vector<std::string>& arguments) {
     program_errors.reset();
 
     program_run run;
-    std::array<char, 4096> record{};
-    pollfd ready{errors.get(), POLLIN, 0};
-    for (;;) {
-        if (poll(&ready, 1, 30'000) != 1) {
-            run.error_writes.emplace_back("(nothing in 30 s)");
+    while (std::optional<std::string> write = read_record(errors.get())) {
+        run.error_writes.push_back(*write);
+        if (*write == no_record_in_30_s) {
             ::kill(static_cast<pid_t>(child), SIGKILL);
             break;
         }
-        const ssize_t count = ::read(errors.get(), record.data(), record.size());
-        if (count <= 0) {
-            break;
-        }
-        run.error_writes.emplace_back(record.data(), static_cast<std::size_t>(count));
     }
     run.end = wait_for(child);
     return run;
@@ -73,7 +64,7 @@ std::vector<std::string> in_buffer_lengths(const std::string& text) {
     return pieces;
 }
 
-TEST(library_check_failure, tells_where_the_check_failed_then_aborts) {
+TEST(library_check_handler, tells_where_the_check_failed_then_aborts) {
     const struct {
         const char* name;
         std::string file;
@@ -86,8 +77,10 @@ TEST(library_check_failure, tells_where_the_check_failed_then_aborts) {
          "(size_type) [with _Tp = int; long unsigned int _Nm = 1]",
          "__n < this->size()"},
         // Longer than the buffer it is gathered in, twice over, with one of its parts across
-        // each end of the buffer: it goes out a full buffer at a time.
-        {"a line longer than the buffer", std::string(300, 'f') + ".h", "-2147483648",
+        // each end of the buffer: it goes out a full buffer at a time. The file is appended
+        // to, not added with +, which GCC 12 with link-time optimisation takes for a write
+        // past the end of this table (-Wstringop-overflow).
+        {"a line longer than the buffer", std::string(300, 'f').append(".h"), "-2147483648",
          std::string(600, 'F'), std::string(400, 'c')},
     };
     for (const auto& c : cases) {
@@ -119,7 +112,7 @@ bool is_failed_check_line(std::string_view told) {
 }
 
 // Whatever the library's headers name, one of their own checks reaches the handler.
-TEST(library_check_failure, is_where_the_library_s_own_checks_end) {
+TEST(library_check_handler, is_where_the_library_s_own_checks_end) {
     const program_run run = run_failing_check({});
     ASSERT_EQ(run.error_writes.size(), 1U);
     EXPECT_TRUE(is_failed_check_line(run.error_writes[0])) << run.error_writes[0];
