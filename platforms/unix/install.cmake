@@ -2,27 +2,23 @@
 # and the documents in share/doc/fph, with those a Debian package carries. The package is a
 # .deb, whose Depends dpkg-shlibdeps computes from the executable.
 include(GNUInstallDirs)
-
-set(FPH_PACKAGE_MAINTAINER "The fph developers <fph@example.org>" CACHE STRING
-    "The Debian package's maintainer, who also signs its changelog: a name and an address")
-# Rewritten only when the name changes, so that a new one remakes the changelog.
-file(CONFIGURE OUTPUT debian/maintainer CONTENT "${FPH_PACKAGE_MAINTAINER}\n")
-find_program(GZIP_EXECUTABLE gzip REQUIRED)
-set(debian_documents ${CMAKE_BINARY_DIR}/debian/copyright ${CMAKE_BINARY_DIR}/debian/changelog.gz
-                     ${CMAKE_BINARY_DIR}/debian/fph.1.gz)
+# The maintainer, the long description, whose paragraphs CPack writes in the Description
+# field's form, and the compressed manual page.
+include(${PROJECT_SOURCE_DIR}/packaging/distribution_package.cmake)
+set(debian_documents ${CMAKE_BINARY_DIR}/debian/copyright ${CMAKE_BINARY_DIR}/debian/changelog.gz)
 add_custom_command(
   OUTPUT ${debian_documents}
   COMMAND ${CMAKE_COMMAND} -D SOURCE_DIR=${PROJECT_SOURCE_DIR}
           -D OUTPUT_DIR=${CMAKE_BINARY_DIR}/debian -D GZIP=${GZIP_EXECUTABLE}
           -D MAINTAINER=${FPH_PACKAGE_MAINTAINER} -P ${CMAKE_CURRENT_LIST_DIR}/debian_documents.cmake
-  DEPENDS LICENSE CHANGELOG.md fph.1 ${CMAKE_CURRENT_LIST_DIR}/debian_documents.cmake
-          ${CMAKE_BINARY_DIR}/debian/maintainer
+  DEPENDS LICENSE CHANGELOG.md ${CMAKE_CURRENT_LIST_DIR}/debian_documents.cmake
+          ${PROJECT_SOURCE_DIR}/packaging/changelog.cmake ${fph_maintainer_file}
   COMMENT "Making the Debian package's documents"
   VERBATIM)
 add_custom_target(debian_documents ALL DEPENDS ${debian_documents})
 
 install(TARGETS fph RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${CMAKE_BINARY_DIR}/debian/fph.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${fph_compressed_manual_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES README.md ${CMAKE_BINARY_DIR}/debian/copyright
               ${CMAKE_BINARY_DIR}/debian/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # The licence's text is in copyright too, where a Debian package has it, so the package
@@ -32,9 +28,6 @@ install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT licence)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGE_CONTACT "${FPH_PACKAGE_MAINTAINER}")
-# The long description, for a person choosing a package, under the summary line that
-# project()'s DESCRIPTION gives: CPack writes its paragraphs in the Description field's form.
-set(CPACK_PACKAGE_DESCRIPTION_FILE ${PROJECT_SOURCE_DIR}/packaging/package-description.txt)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # One package of every component but the licence file.

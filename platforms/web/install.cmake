@@ -41,8 +41,3 @@ install(DIRECTORY ${fph_page_folder}/ DESTINATION .
                               WORLD_READ WORLD_EXECUTE)
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_FILE_NAME ${fph_page_name})
-
-# The page's tests in real browsers, once the project has said whether it builds its tests.
-# A deferred call reads its variables when it is made.
-set(fph_web_tests ${CMAKE_CURRENT_LIST_DIR}/tests.cmake)
-cmake_language(DEFER CALL include ${fph_web_tests})

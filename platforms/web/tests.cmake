@@ -3,9 +3,6 @@
 # build's folder, served from 127.0.0.1. They need node, the browsers (apt-get install nodejs
 # chromium firefox-esr) and puppeteer-core (npm ci --prefix platforms/web/tests). Each leaves
 # screenshots in screenshots/.
-if(NOT BUILD_TESTING)
-  return()
-endif()
 find_program(FPH_NODE node DOC "Node.js, which drives the browsers for the page's tests")
 if(NOT FPH_NODE)
   message(NOTICE "node is not found, so the web page's tests cannot run: apt-get install nodejs")
