@@ -23,8 +23,11 @@ foreach(licence IN ITEMS ${wasi_libc}/LICENSE:wasi-libc-LICENSE
   configure_file(${licence_source} ${fph_page_folder}/licenses/${licence_name} COPYONLY)
 endforeach()
 configure_file(LICENSE ${fph_page_folder}/LICENSE COPYONLY)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt ${fph_page_folder}/README.txt @ONLY
-               NEWLINE_STYLE LF)
+include(${PROJECT_SOURCE_DIR}/packaging/players_readme.cmake)
+# Made outside the page's folder, which the zip holds whole, since its sources are written
+# beside it.
+make_players_readme(${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_BINARY_DIR}/web/README.txt LF)
+configure_file(${CMAKE_CURRENT_BINARY_DIR}/web/README.txt ${fph_page_folder}/README.txt COPYONLY)
 foreach(page_file IN ITEMS index.html fph.css main.js fph-run.js)
   configure_file(${page_sources}/${page_file} ${fph_page_folder}/${page_file} COPYONLY)
 endforeach()
