@@ -35,18 +35,41 @@ endfunction()
 # is OPENING, then its items, the first line of each after ITEM and each continuation line after
 # CONTINUATION, then CLOSING; an empty line separates two entries. OPENING and CLOSING are
 # configured with @version@, and @weekday@, @day@, @month@ and @year@ of the date, from the
-# entry's heading, and with any other @VARIABLE@ the caller has set.
+# entry's heading, @hour@, and with any other @VARIABLE@ the caller has set.
+#
+# CHANGELOG.md dates a version by its day alone, but Debian's tools want each entry later than
+# the one before it, also when two versions came out on one day. So @hour@, two digits, counts
+# the older versions of the same day: 00 for a day's first, 01 for its second.
 function(write_changelog markdown output opening closing item continuation)
   file(STRINGS ${markdown} lines)
+  set(dates "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^## [^ ]+ - (.+)$")
+      list(APPEND dates "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
   set(text "")
   set(entry_closing "")
   foreach(line IN LISTS lines)
     if(line MATCHES "^## ([^ ]+) - (.+)$")
       set(version "${CMAKE_MATCH_1}")
-      changelog_date("${CMAKE_MATCH_2}" date)
+      set(iso_date "${CMAKE_MATCH_2}")
+      changelog_date("${iso_date}" date)
       foreach(part weekday day month year)
         set(${part} "${date_${part}}")
       endforeach()
+      # This entry's date is the first of those left; the rest are the older entries'.
+      list(POP_FRONT dates)
+      set(same_day_older 0)
+      foreach(older_date IN LISTS dates)
+        if(older_date STREQUAL iso_date)
+          math(EXPR same_day_older "${same_day_older} + 1")
+        endif()
+      endforeach()
+      set(hour "${same_day_older}")
+      if(same_day_older LESS 10)
+        set(hour "0${same_day_older}")
+      endif()
       if(NOT text STREQUAL "")
         string(APPEND text "${entry_closing}\n")
       endif()

@@ -9,10 +9,11 @@ cmake_minimum_required(VERSION 3.25)
 include(${SOURCE_DIR}/packaging/changelog.cmake)
 
 # A Debian changelog entry: its heading, its starred items, and the maintainer's line with the
-# date in Debian's form, "Tue, 22 Dec 2026 00:00:00 +0000".
+# date in Debian's form, "Tue, 22 Dec 2026 00:00:00 +0000", at the hour that tells the day's
+# versions apart.
 function(write_debian_changelog markdown debian_changelog)
   write_changelog(${markdown} ${debian_changelog} "fph (@version@) unstable; urgency=medium\n\n"
-    "\n -- @MAINTAINER@  @weekday@, @day@ @month@ @year@ 00:00:00 +0000\n" "  * " "    ")
+    "\n -- @MAINTAINER@  @weekday@, @day@ @month@ @year@ @hour@:00:00 +0000\n" "  * " "    ")
 endfunction()
 
 # The licence's copyright line gives the Copyright field, and the text after it the licence,
