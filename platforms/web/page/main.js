@@ -32,10 +32,11 @@ const loadFailures = {
     "browser can run. The file is damaged, or this browser is older than it needs. Reload " +
     "the page in case its download was cut short; whoever hosts the page can put back the " +
     "fph.wasm of fph's web zip, unchanged.",
-  refused: (detail) =>
+  // The browser's own detail tells nothing more than this, at length.
+  refused: () =>
     "fph could not be loaded: this site's Content-Security-Policy does not let the page run " +
-    `WebAssembly (${detail}). Whoever hosts the page can allow it: the policy that the ` +
-    "site's headers send must have 'wasm-unsafe-eval' in its script-src.",
+    "WebAssembly. Whoever hosts the page can allow it: the policy that the site's headers " +
+    "send must have 'wasm-unsafe-eval' in its script-src.",
 };
 const noWebAssembly =
   "fph cannot run in this browser: fph here is a WebAssembly program, and this browser runs " +
@@ -132,7 +133,7 @@ function runOverInput() {
     run = runFph(fph, input);
   } catch (error) {
     finish(
-      `fph stopped: this browser could not run it on (${error?.message ?? error}). What it ` +
+      `fph stopped: this browser failed to run it (${error?.message ?? error}). What it ` +
         "showed is kept above. Run again to start anew, or reload the page.");
     return;
   }

@@ -469,7 +469,7 @@ try {
     }
     await page.goto(url);
     const told = await page.$eval("main", (main) => main.innerText);
-    assert.match(told, /^fph here runs as JavaScript, which this browser has turned off/);
+    assert.match(told, /^fph here needs JavaScript, which this browser has turned off/);
     assert.doesNotMatch(told, /Starting fph|opened as a file/);
     await page.close();
     await noScript.close?.();
