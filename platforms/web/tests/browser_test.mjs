@@ -298,17 +298,20 @@ try {
           const wasi = imports.wasi_snapshot_preview1;
           const view = new DataView(memory.buffer);
           const bytes = new TextEncoder().encode(characters.join(""));
-          this.exports = { memory, _start() {
-            for (const byte of bytes) {
-              for (const stream of [1, 2]) {
-                view.setUint8(16, byte);
-                view.setUint32(0, 16, true);
-                view.setUint32(4, 1, true);
-                wasi.fd_write(stream, 0, 1, 8);
+          this.exports = {
+            memory,
+            _start() {
+              for (const byte of bytes) {
+                for (const stream of [1, 2]) {
+                  view.setUint8(16, byte);
+                  view.setUint32(0, 16, true);
+                  view.setUint32(4, 1, true);
+                  wasi.fd_write(stream, 0, 1, 8);
+                }
               }
-            }
-            wasi.proc_exit(0);
-          } };
+              wasi.proc_exit(0);
+            },
+          };
         }
       };
     }, written);
@@ -461,8 +464,10 @@ try {
 
   await check("with JavaScript off, the page says so and only so", async () => {
     // Firefox through puppeteer takes JavaScript off only by its preference, at its start.
-    const noScript = browserName === "firefox" ?
-      await launch(browserName, { "javascript.enabled": false }) : { browser, close: null };
+    const noScript =
+      browserName === "firefox"
+        ? await launch(browserName, { "javascript.enabled": false })
+        : { browser, close: null };
     const page = await noScript.browser.newPage();
     if (browserName !== "firefox") {
       await page.setJavaScriptEnabled(false);
