@@ -1,12 +1,14 @@
 // Drives fph's web page in a real browser, headless: a table of dialogues typed key by key,
 // pastes, the input limit, copying, each way that the page can fail to run fph, and on
-// Chromium a phone's screen and touch and a screen of 320 CSS px. The texts expected are the program's own, read from src/dialogue/texts.h.
+// Chromium a phone's screen and touch and a screen of 320 CSS px. The texts expected are the
+// program's own, read from src/dialogue/texts.h.
 //
 //   node browser_test.mjs PAGE_FOLDER TEXTS_H SCREENSHOT_FOLDER BROWSER [phone]
 //
 // BROWSER is chromium or firefox. Screenshots of the page after a dialogue with a rate and
 // after one with a message are left in SCREENSHOT_FOLDER as BROWSER.png and
-// BROWSER-message.png, or BROWSER-phone.png and BROWSER-phone-message.png.
+// BROWSER-message.png, or BROWSER-phone.png and BROWSER-phone-message.png, with the page
+// on 320 CSS px as BROWSER-320.png.
 //
 // A run takes one to one and a half minutes, Firefox the longest; most of it is a page load per
 // dialogue, each in a fresh page so that no dialogue sees another's state, and the pastes of
