@@ -342,6 +342,16 @@ try {
     await page.waitForFunction(() => window.copied !== undefined);
     assert.equal(await page.evaluate(() => window.copied), terminal);
     assert.equal(await page.$eval("#copied", (shown) => shown.textContent), "Copied.");
+    // A browser that refuses, as on a host without HTTPS, where there is no clipboard to ask.
+    await page.evaluate(() => {
+      navigator.clipboard.writeText = async () => {
+        throw new DOMException("refused in the test", "NotAllowedError");
+      };
+    });
+    await page.click("#copy");
+    await page.waitForFunction(() => document.getElementById("copied").textContent !== "Copied.");
+    assert.match(await page.$eval("#copied", (shown) => shown.textContent),
+      /did not let the page copy: select the text and copy it/);
     // Selected and copied with the keys, then pasted into a field of the test's own.
     await page.evaluate(() => {
       window.getSelection().selectAllChildren(document.getElementById("transcript"));
