@@ -21,14 +21,39 @@ class Exited {
   }
 }
 
+// Why fph could not be loaded, as `reason`: "missing" (fetching fph.wasm failed), "damaged"
+// (its bytes are no WebAssembly module that this browser can take) or "refused" (the
+// browser's policy for the page does not let it compile WebAssembly).
+export class LoadFailure extends Error {
+  constructor(reason, detail) {
+    super(detail);
+    this.reason = reason;
+  }
+}
+
 // Fetches and compiles fph once; each run instantiates it anew. Compiled from the bytes,
 // not the stream, so that a host that serves .wasm without its media type serves it too.
+// Validation is not compiling, which a policy may refuse: so a module that validates and
+// still does not compile was refused.
 export async function compileFph(url) {
-  const response = await fetch(url);
-  if (!response.ok) {
-    throw new Error(`${url}: ${response.status} ${response.statusText}`);
+  let response;
+  try {
+    response = await fetch(url);
+  } catch (error) {
+    throw new LoadFailure("missing", `${url}: ${error.message}`);
   }
-  return WebAssembly.compile(await response.arrayBuffer());
+  if (!response.ok) {
+    throw new LoadFailure("missing", `${url}: ${response.status} ${response.statusText}`);
+  }
+  const bytes = await response.arrayBuffer();
+  if (!WebAssembly.validate(bytes)) {
+    throw new LoadFailure("damaged", `${bytes.byteLength.toLocaleString("en")} bytes`);
+  }
+  try {
+    return await WebAssembly.compile(bytes);
+  } catch (error) {
+    throw new LoadFailure("refused", error.message);
+  }
 }
 
 // The input: bytes in a buffer that doubles as it fills, and whether it has ended.

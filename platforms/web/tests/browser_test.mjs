@@ -1,15 +1,18 @@
 // Drives fph's web page in a real browser, headless: a table of dialogues typed key by key,
-// pastes, the input limit, the page opened from a file, and on Chromium a phone's screen and
-// touch. The texts expected are the program's own, read from src/dialogue/texts.h.
+// pastes, the input limit, copying, each way that the page can fail to run fph, and on
+// Chromium a phone's screen and touch and a screen of 320 CSS px. The texts expected are the
+// program's own, read from src/dialogue/texts.h.
 //
 //   node browser_test.mjs PAGE_FOLDER TEXTS_H SCREENSHOT_FOLDER BROWSER [phone]
 //
 // BROWSER is chromium or firefox. Screenshots of the page after a dialogue with a rate and
 // after one with a message are left in SCREENSHOT_FOLDER as BROWSER.png and
-// BROWSER-message.png, or BROWSER-phone.png and BROWSER-phone-message.png.
+// BROWSER-message.png, or BROWSER-phone.png and BROWSER-phone-message.png, with the page
+// on 320 CSS px as BROWSER-320.png.
 //
-// A run takes a quarter to half a minute, Firefox the longest; most of it is the browsers' start
-// and a page load per dialogue, each in a fresh page so that no dialogue sees another's state.
+// A run takes one to one and a half minutes, Firefox the longest; most of it is a page load per
+// dialogue, each in a fresh page so that no dialogue sees another's state, and the pastes of
+// megabytes through the browser's clipboard.
 
 import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
@@ -37,9 +40,10 @@ const rate = (value) => out(text("result_prefix") + value);
 const fragsAndRate = (value) => out(text("frags_prompt") + text("result_prefix") + value);
 
 // What the player does: a string is typed key by key ("\n" is Enter, "\b" Backspace), ctrlD
-// is Ctrl-D, and paste(TEXT) pastes TEXT where the caret is; paste(TEXT, COUNT, END) pastes
-// COUNT times TEXT, then END.
+// is Ctrl-D, endButton a click on the End button (a tap on a phone), and paste(TEXT) pastes
+// TEXT where the caret is; paste(TEXT, COUNT, END) pastes COUNT times TEXT, then END.
 const ctrlD = { ctrlD: true };
+const endButton = { tap: "#end-input" };
 const paste = (pasted, count = 1, end = "") => ({ paste: [pasted, count, end] });
 
 const dialogues = [
@@ -72,9 +76,28 @@ const dialogues = [
     shows: [head, echo("20\n"), frags, echo("30\n"), rate(60)], status: 0 },
   { name: "Backspace edits the line", keys: ["21", "\b", "0\n30\n"],
     shows: [head, echo("20\n"), frags, echo("30\n"), rate(60)], status: 0 },
+  { name: "keys pressed on after the end restart nothing", keys: ["20 30\n", "\n30\n", " "],
+    shows: [head, echo("20 30\n"), fragsAndRate(60)], status: 0 },
+  { name: "the End button sends the line typed, then ends the input", keys: ["20\n30", endButton],
+    shows: [head, echo("20\n"), frags, echo("30"), rate(60)], status: 0 },
+  { name: "the End button on an empty line ends the input", keys: ["20\n", endButton],
+    shows: [head, echo("20\n"), frags, err("no_frags")], status: 1 },
+  { name: "control characters echo as a terminal echoes them, a tab as a tab",
+    keys: [paste("\v\f\t20 30\n")], shows: [head, echo("^K^L\t20 30\n"), fragsAndRate(60)],
+    status: 0 },
+  { name: "a bell, an escape and a delete echo as ^G, ^[ and ^?", keys: [paste("\x07\x1b\x7f\n")],
+    shows: [head, echo("^G^[^?\n"), frags, err("time_not_a_number")], status: 1 },
+  // Each of these characters is two UTF-16 units: the note counts it once, and the cuts
+  // fall between characters.
+  { name: "a long line's echo is cut between characters, which it counts",
+    keys: [paste("\u{1f600}", 5000, "\n")],
+    shows: [head, echo("\u{1f600}".repeat(1024)), echo("\u{1f600}".repeat(1023) + "\n"), frags,
+            err("time_not_a_number")],
+    notes: ["[\u2026 2,953 more characters sent \u2026]"], status: 1 },
 ];
 
 const { server, url } = await serve(resolve(pageFolder));
+const servers = [server];
 const origin = new URL(url).origin;
 const { browser, close } = await launch(browserName);
 let failed = false;
@@ -106,9 +129,9 @@ async function openPage() {
 }
 
 // Loads the page and waits for fph's first prompt.
-async function loadPage() {
+async function loadPage(address = url) {
   const page = await openPage();
-  await page.goto(url);
+  await page.goto(address);
   await page.waitForSelector("body[data-state=waiting]");
   return page;
 }
@@ -122,6 +145,8 @@ async function pressWithControl(page, key) {
 async function act(page, step) {
   if (step === ctrlD) {
     await pressWithControl(page, "d");
+  } else if (step.tap !== undefined) {
+    await (onPhone ? page.tap(step.tap) : page.click(step.tap));
   } else if (step.paste !== undefined) {
     // Through the browser's own clipboard, with the keys a player presses: copied from a
     // field of the test's own, then pasted into the line.
@@ -147,19 +172,33 @@ async function act(page, step) {
 
 const pieces = (page) => page.$$eval("#transcript [data-stream]",
   (shown) => shown.map((piece) => [piece.dataset.stream, piece.textContent]));
+// Whether every line of the transcript fits its width unwrapped.
+const fitsUnwrapped = (page) => page.$eval("#transcript", (transcript) => {
+  transcript.style.whiteSpace = "pre";
+  const fits = transcript.scrollWidth <= transcript.clientWidth;
+  transcript.style.whiteSpace = "";
+  return fits;
+});
+const notes = (page) => page.$$eval("#transcript .page-note",
+  (shown) => shown.map((note) => note.textContent));
+// What the page shows when fph could not start.
+const noticeShown = (page) => page.$eval("#notice", (notice) => !notice.hidden && notice.innerText);
 
-// What every dialogue's page must hold once fph has ended: the exit status, the banner
-// once, each message on stderr marked as such beyond its colour, nothing taken as markup,
-// nothing that its Content-Security-Policy refused, and nothing asked of another host.
+// What every dialogue's page must hold once fph has ended: the exit status, with the
+// keyboard's focus, the line gone, the banner once, each message on stderr marked as such
+// beyond its colour, nothing taken as markup, nothing that its Content-Security-Policy
+// refused, and nothing asked of another host.
 async function checkEnded(page, status) {
   await page.waitForSelector("body[data-state=ended]");
   assert.match(await page.$eval("#exit-status", (shown) => shown.textContent),
     new RegExp(`exit status ${status}\\b`));
+  assert.equal(await page.evaluate(() => document.activeElement.id), "exit-status");
+  assert.equal(await page.$eval("#line", (line) => getComputedStyle(line).display), "none");
   const transcript = await page.$eval("#transcript", (shown) => shown.textContent);
   assert.equal(transcript.split(text("banner")).length, 2, "the banner shows once");
   assert.ok(await page.$$eval("#transcript [data-stream=stderr]", (shown) =>
-    shown.every((piece) => piece.previousElementSibling?.className === "stream-label" &&
-                           piece.previousElementSibling.textContent !== "")));
+    shown.every((piece) => /^"\w/.test(getComputedStyle(piece, "::before").content))),
+    "each message on stderr is labelled");
   assert.equal(await page.$$eval("img", (images) => images.length), 0);
   assert.deepEqual(page.dialogs, []);
   assert.deepEqual(await page.evaluate(() => window.refusedByPolicy), []);
@@ -186,11 +225,13 @@ try {
       const page = await loadPage();
       assert.equal(await page.evaluate(() => document.activeElement.id), "line",
         "the keyboard goes to the dialogue on load");
+      assert.ok(await fitsUnwrapped(page), "the banner fits unwrapped");
       for (const step of dialogue.keys) {
         await act(page, step);
       }
       await checkEnded(page, dialogue.status);
       assert.deepEqual(await pieces(page), dialogue.shows);
+      assert.deepEqual(await notes(page), dialogue.notes ?? []);
       if (dialogue.screenshot !== undefined) {
         mkdirSync(screenshotFolder, { recursive: true });
         const name = `${browserName}${onPhone ? "-phone" : ""}${dialogue.screenshot}.png`;
@@ -210,6 +251,162 @@ try {
     await page.keyboard.type("20 30\n");
     await checkEnded(page, 0);
     assert.deepEqual(await pieces(page), [head, echo("20 30\n"), fragsAndRate(60)]);
+    await page.close();
+  });
+
+  await check("run again from the keyboard, once the player moves to it", async () => {
+    const page = await loadPage();
+    for (const key of ["Enter", " "]) {
+      await page.keyboard.type("abc\n");
+      await checkEnded(page, 1);
+      await page.keyboard.press("Tab");
+      assert.equal(await page.evaluate(() => document.activeElement.id), "run-again");
+      await page.keyboard.press(key);
+      await page.waitForSelector("body[data-state=waiting]");
+      assert.deepEqual(await pieces(page), [head]);
+    }
+    await page.close();
+  });
+
+  await check("a run that throws ends the dialogue, saying so, and keeps what it showed",
+    async () => {
+      const page = await loadPage();
+      await page.keyboard.type("20\n");
+      await page.evaluate(() => {
+        WebAssembly.Instance = class {
+          constructor() {
+            throw new RangeError("out of memory in the test");
+          }
+        };
+      });
+      await page.keyboard.type("30\n");
+      await page.waitForSelector("body[data-state=ended]");
+      assert.match(await page.$eval("#exit-status", (shown) => shown.textContent),
+        /^fph stopped: .*\(out of memory in the test\)\..* Run again /);
+      assert.equal(await page.evaluate(() => document.activeElement.id), "exit-status");
+      assert.deepEqual(await pieces(page), [head, echo("20\n"), frags, echo("30\n")]);
+      await page.close();
+    });
+
+  await check("each stream is decoded as a stream", async () => {
+    const page = await openPage();
+    // A program that writes the same characters of 2, 3, 4 and 1 bytes on each stream, a
+    // byte at a time, the streams in turn.
+    const written = ["\u00e9", "\u20ac", "\u{1f600}", "\n"];
+    await page.evaluateOnNewDocument((characters) => {
+      WebAssembly.Instance = class {
+        constructor(module, imports) {
+          const memory = new WebAssembly.Memory({ initial: 1 });
+          const wasi = imports.wasi_snapshot_preview1;
+          const view = new DataView(memory.buffer);
+          const bytes = new TextEncoder().encode(characters.join(""));
+          this.exports = {
+            memory,
+            _start() {
+              for (const byte of bytes) {
+                for (const stream of [1, 2]) {
+                  view.setUint8(16, byte);
+                  view.setUint32(0, 16, true);
+                  view.setUint32(4, 1, true);
+                  wasi.fd_write(stream, 0, 1, 8);
+                }
+              }
+              wasi.proc_exit(0);
+            },
+          };
+        }
+      };
+    }, written);
+    await page.goto(url);
+    await page.waitForSelector("body[data-state=ended]");
+    assert.deepEqual(await pieces(page),
+      written.flatMap((character) => [["stdout", character], ["stderr", character]]));
+    await page.close();
+  });
+
+  await check("copied, the transcript reads as a terminal's", async () => {
+    const page = await openPage();
+    // What the Copy button hands to the clipboard, which cannot be granted in every browser.
+    await page.evaluateOnNewDocument(() => {
+      Object.defineProperty(navigator, "clipboard", {
+        value: { writeText: async (copied) => { window.copied = copied; } } });
+    });
+    await page.goto(url);
+    await page.waitForSelector("body[data-state=waiting]");
+    await page.keyboard.type("abc\n");
+    await checkEnded(page, 1);
+    const terminal = text("banner") + text("separator") + text("time_prompt") + "abc\n" +
+      text("frags_prompt") + text("message_prefix") + text("time_not_a_number") +
+      text("message_end");
+    await page.click("#copy");
+    await page.waitForFunction(() => window.copied !== undefined);
+    assert.equal(await page.evaluate(() => window.copied), terminal);
+    assert.equal(await page.$eval("#copied", (shown) => shown.textContent), "Copied.");
+    // A browser that refuses, as on a host without HTTPS, where there is no clipboard to ask.
+    await page.evaluate(() => {
+      navigator.clipboard.writeText = async () => {
+        throw new DOMException("refused in the test", "NotAllowedError");
+      };
+    });
+    await page.click("#copy");
+    await page.waitForFunction(() => document.getElementById("copied").textContent !== "Copied.");
+    assert.match(await page.$eval("#copied", (shown) => shown.textContent),
+      /did not let the page copy: select the text and copy it/);
+    // Selected and copied with the keys, then pasted into a field of the test's own.
+    await page.evaluate(() => {
+      window.getSelection().selectAllChildren(document.getElementById("transcript"));
+    });
+    await pressWithControl(page, "c");
+    await page.evaluate(() => {
+      const pasted = document.createElement("textarea");
+      pasted.id = "pasted";
+      document.body.append(pasted);
+      pasted.focus();
+    });
+    await pressWithControl(page, "v");
+    assert.equal((await page.$eval("#pasted", (pasted) => pasted.value)).trimEnd(),
+      terminal.trimEnd());
+    await page.close();
+  });
+
+  // Each way that fph may not start, what brings it about, and what the page must say.
+  const failures = [
+    { name: "a browser without WebAssembly", before: () => delete globalThis.WebAssembly,
+      says: /runs no WebAssembly.* another browser\.$/ },
+    { name: "a host's policy without 'wasm-unsafe-eval'",
+      serving: { headers: { "Content-Security-Policy": "script-src 'self'" } },
+      says: /Content-Security-Policy does not let the page run WebAssembly.*'wasm-unsafe-eval'/ },
+    { name: "a damaged fph.wasm",
+      serving: { changed: { "/fph.wasm": (bytes) => bytes.subarray(0, bytes.length >> 1) } },
+      says: /fph\.wasm \([\d,]+ bytes\) is no WebAssembly module.* damaged/ },
+    { name: "a missing fph.wasm", serving: { changed: { "/fph.wasm": () => null } },
+      says: /404 Not Found\)\. The page needs fph\.wasm beside it/ },
+  ];
+  for (const failure of failures) {
+    await check(`${failure.name} is told as the cause`, async () => {
+      const served = await serve(resolve(pageFolder), failure.serving);
+      servers.push(served.server);
+      const page = await openPage();
+      if (failure.before) {
+        await page.evaluateOnNewDocument(failure.before);
+      }
+      await page.goto(served.url);
+      await page.waitForFunction(() => !document.getElementById("notice").textContent
+        .startsWith("Starting"));
+      assert.match(await noticeShown(page), failure.says);
+      assert.ok(await page.$eval("#console", (shown) => shown.hidden));
+      await page.close();
+    });
+  }
+
+  await check("a million lines pasted are answered, and none stays in the line", async () => {
+    const page = await loadPage();
+    await act(page, paste("  \n", 1000 * 1000, "20\n30\n"));
+    await checkEnded(page, 0);
+    const shown = await pieces(page);
+    assert.deepEqual(shown.filter(([stream]) => stream !== "echo"), [head, fragsAndRate(60)]);
+    assert.deepEqual(await notes(page), ["[\u2026 2,997,958 more characters sent \u2026]"]);
+    assert.equal(await page.$eval("#line", (line) => line.value), "");
     await page.close();
   });
 
@@ -251,6 +448,21 @@ try {
       assert.deepEqual(await pieces(page), [head, echo("20\n"), frags, err("no_frags")]);
       await page.close();
     });
+
+    await check("a screen of 320 CSS px shows the banner unwrapped", async () => {
+      const page = await openPage();
+      await page.setViewport({ width: 320, height: 640, deviceScaleFactor: 2, isMobile: true,
+                               hasTouch: true });
+      await page.goto(url);
+      await page.waitForSelector("body[data-state=waiting]");
+      assert.ok(await fitsUnwrapped(page), "the banner fits unwrapped");
+      assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth),
+        "nothing is wider than the screen");
+      mkdirSync(screenshotFolder, { recursive: true });
+      await page.screenshot({ path: join(screenshotFolder, `${browserName}-320.png`),
+                              fullPage: true });
+      await page.close();
+    });
   } else {
     await check("opened from a file, the page says how to serve it", async () => {
       const page = await openPage();
@@ -261,8 +473,28 @@ try {
       await page.close();
     });
   }
+
+  await check("with JavaScript off, the page says so and only so", async () => {
+    // Firefox through puppeteer takes JavaScript off only by its preference, at its start.
+    const noScript =
+      browserName === "firefox"
+        ? await launch(browserName, { "javascript.enabled": false })
+        : { browser, close: null };
+    const page = await noScript.browser.newPage();
+    if (browserName !== "firefox") {
+      await page.setJavaScriptEnabled(false);
+    }
+    await page.goto(url);
+    const told = await page.$eval("main", (main) => main.innerText);
+    assert.match(told, /^fph here needs JavaScript, which this browser has turned off/);
+    assert.doesNotMatch(told, /Starting fph|opened as a file/);
+    await page.close();
+    await noScript.close?.();
+  });
 } finally {
   await close();
-  server.close();
+  for (const each of servers) {
+    each.close();
+  }
 }
 process.exitCode = failed ? 1 : 0;

@@ -22,9 +22,10 @@ const browsers = {
 const chromiumQuiet = ["--disable-background-networking", "--disable-component-update",
                        "--no-first-run", "--disable-sync"];
 
-// Starts BROWSER (chromium or firefox) headless with a profile of its own. Gives back the
-// browser and a function that closes it and removes the profile.
-export async function launch(name) {
+// Starts BROWSER (chromium or firefox) headless with a profile of its own, and Firefox with
+// the preferences given. Gives back the browser and a function that closes it and removes the
+// profile.
+export async function launch(name, firefoxPreferences = {}) {
   const chosen = browsers[name];
   if (!chosen) {
     throw new Error(`no browser named ${name}: chromium or firefox`);
@@ -43,7 +44,8 @@ export async function launch(name) {
   }
   const { browser: kind, executablePath } = chosen;
   const browser = await puppeteer.launch({ browser: kind, executablePath, headless: true,
-                                           userDataDir: profile, args });
+                                           userDataDir: profile, args,
+                                           extraPrefsFirefox: firefoxPreferences });
   const close = async () => {
     await browser.close();
     rmSync(profile, { recursive: true, force: true, maxRetries: 10 });
@@ -55,14 +57,20 @@ const mediaTypes = { ".html": "text/html; charset=utf-8", ".js": "text/javascrip
                      ".css": "text/css", ".wasm": "application/wasm", ".txt": "text/plain" };
 
 // Serves FOLDER's files as a plain static host does, on 127.0.0.1 at a port of the system's
-// choosing. Gives back the server and the page's address.
-export async function serve(folder) {
+// choosing, each with the HEADERS given. Each path of CHANGED (such as "/fph.wasm") is served
+// the bytes that its function makes of the file's, or not found when it gives null. Gives
+// back the server and the page's address.
+export async function serve(folder, { headers = {}, changed = {} } = {}) {
   const server = createServer((request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
     try {
-      const body = readFileSync(join(folder, path.endsWith("/") ? `${path}index.html` : path));
+      const read = readFileSync(join(folder, path.endsWith("/") ? `${path}index.html` : path));
+      const body = changed[path] ? changed[path](read) : read;
+      if (body === null) {
+        throw new Error(`${path} is served as missing`);
+      }
       const mediaType = mediaTypes[extname(path) || ".html"] ?? "application/octet-stream";
-      response.writeHead(200, { "Content-Type": mediaType });
+      response.writeHead(200, { ...headers, "Content-Type": mediaType });
       response.end(body);
     } catch {
       response.writeHead(404).end();
