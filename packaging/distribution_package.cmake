@@ -1,9 +1,7 @@
 # What the Linux distributions' packages share, for their platforms' install.cmake: the
-# maintainer, who also signs the changelogs; the long description, for a person choosing a
-# package, under the summary line that project()'s DESCRIPTION gives; and the manual page,
-# compressed.
-set(FPH_PACKAGE_MAINTAINER "The fph developers <fph@example.org>" CACHE STRING
-    "The packages' maintainer, who also signs their changelogs: a name and an address")
+# maintainer (FPH_PACKAGE_MAINTAINER), who also signs the changelogs; the long description, for
+# a person choosing a package, under the summary line that project()'s DESCRIPTION gives; and
+# the manual page, compressed.
 # Rewritten only when the name changes, so that a new one remakes the changelogs that depend on
 # this file.
 set(fph_maintainer_file ${CMAKE_BINARY_DIR}/packaging/maintainer)
