@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What the stages share, sourced by each: the project root as the working folder, a scratch
 # folder removed at the end, and the checks they make of an executable.
 set -euo pipefail
@@ -21,7 +22,8 @@ needs_only_c_library() {
 # run, and names it in ZIG, where tools/zig/package.json says npm puts it.
 install_zig() {
   npm ci --prefix tools/zig --ignore-scripts --no-audit --no-fund
-  export ZIG=$PWD/tools/zig/$(jq -r .config.zig tools/zig/package.json)
+  ZIG=$PWD/tools/zig/$(jq -r .config.zig tools/zig/package.json)
+  export ZIG
   "$ZIG" version
 }
 
@@ -29,7 +31,8 @@ install_zig() {
 # $scratch/clone and $scratch/another/clone, dated by that commit, so that the two can be
 # compared.
 make_packages_twice() {
-  export SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+  SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+  export SOURCE_DATE_EPOCH
   local clone preset
   for clone in "$scratch/clone" "$scratch/another/clone"; do
     git clone --quiet . "$clone"
@@ -76,6 +79,7 @@ record_dialogue() {
 # Dialogues whose bytes and status every other build of fph must show as build/fph does: with
 # a rate, each message, both numbers on one line, the bases, the largest rate and a console's
 # line ends.
+# shellcheck disable=SC2034 # read by the stages that source this file
 dialogues=($'20\n30\n' $'20 30\n' $'20\nabc\n' $'20\n-30\n' '' $'abc\n' $'0\n30\n' $'20\n'
            $'0x14\n036\n' $'1\n35791395\n' $'20\r\n30\r\n')
 # Whether COMMAND... answers INPUT as the plain build/fph does, whose bytes the tests pin.
@@ -117,6 +121,7 @@ tarball_holds() {
 # The builds are the presets of CMakePresets.json, which the stages read instead of listing
 # them again. presets_jq starts a jq program over the configure presets with the functions
 # preset(NAME) and parents(NAME), those it inherits directly.
+# shellcheck disable=SC2016 # the $ names are jq's, not the shell's
 presets_jq='.configurePresets as $all
   | def preset($name): $all[] | select(.name == $name);
     def parents($name): preset($name) | .inherits // empty | if type == "array" then .[] else . end;'

@@ -6,8 +6,9 @@ option(FPH_SANITIZE "Build everything with AddressSanitizer and UndefinedBehavio
 option(FPH_FUZZ "Build the libFuzzer targets in fuzz/, and everything with their hooks (clang)" OFF)
 option(FPH_BENCH "Build the benchmark's reference programs in bench/" OFF)
 set(FPH_PLATFORM "" CACHE STRING
-    "The folder of platforms/ to build for; empty: windows for Windows, unix for every other system")
-option(FPH_GOOGLETEST_FROM_SOURCE "Build GoogleTest from FPH_GOOGLETEST_SOURCE, not the system's" OFF)
+    "The folder of platforms/ to build for; empty: windows for Windows, unix for any other system")
+option(FPH_GOOGLETEST_FROM_SOURCE "Build GoogleTest from FPH_GOOGLETEST_SOURCE, not the system's"
+       OFF)
 set(FPH_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH
     "GoogleTest's sources, for builds that cannot use the system's GoogleTest")
 set(FPH_PACKAGE_MAINTAINER "The fph developers <fph@example.org>" CACHE STRING

@@ -5,6 +5,8 @@
 # Rewritten only when the name changes, so that a new one remakes the changelogs that depend on
 # this file.
 set(fph_maintainer_file ${CMAKE_BINARY_DIR}/packaging/maintainer)
+# cmake-lint knows no file(CONFIGURE).
+# cmake-lint: disable=E1126
 file(CONFIGURE OUTPUT ${fph_maintainer_file} CONTENT "${FPH_PACKAGE_MAINTAINER}\n")
 
 set(CPACK_PACKAGE_DESCRIPTION_FILE ${PROJECT_SOURCE_DIR}/packaging/package-description.txt)

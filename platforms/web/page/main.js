@@ -150,7 +150,7 @@ const inputWith = (text) => input.length + encoder.encode(text).length;
 line.addEventListener("keydown", (event) => {
   if (event.key === "Enter" && !event.shiftKey && !event.isComposing) {
     event.preventDefault();
-    if (send(line.value + "\n")) {
+    if (send(`${line.value}\n`)) {
       setLine("");
     }
   } else if (event.ctrlKey && !event.altKey && !event.metaKey && event.key.toLowerCase() === "d") {
@@ -225,7 +225,8 @@ async function load() {
   try {
     fph = await compileFph("fph.wasm");
   } catch (error) {
-    notice.textContent = `fph could not be loaded (${error.message}). The page needs fph.wasm ` +
+    notice.textContent =
+      `fph could not be loaded (${error.message}). The page needs fph.wasm ` +
       "beside it, served by a web server.";
     return;
   }

@@ -43,35 +43,89 @@ const ctrlD = { ctrlD: true };
 const paste = (pasted, count = 1, end = "") => ({ paste: [pasted, count, end] });
 
 const dialogues = [
-  { name: "a number on each line", keys: ["20\n30\n"], screenshot: "",
-    shows: [head, echo("20\n"), frags, echo("30\n"), rate(60)], status: 0 },
-  { name: "both numbers on one line", keys: ["20 30\n"],
-    shows: [head, echo("20 30\n"), fragsAndRate(60)], status: 0 },
-  { name: "letters for the time", keys: ["abc\n"], screenshot: "-message",
-    shows: [head, echo("abc\n"), frags, err("time_not_a_number")], status: 1 },
-  { name: "a time of 0 waits for the frags", keys: ["0\n30\n"],
-    shows: [head, echo("0\n"), frags, echo("30\n"), err("zero_time")], status: 1 },
-  { name: "Ctrl-D before the frags", keys: ["20\n", ctrlD],
-    shows: [head, echo("20\n"), frags, err("no_frags")], status: 1 },
-  { name: "Ctrl-D before the time", keys: [ctrlD],
-    shows: [out(text("banner") + text("separator") + text("time_prompt") + text("frags_prompt")),
-            err("no_time")], status: 1 },
-  { name: "Ctrl-D after part of a line sends it without a line end", keys: ["20", ctrlD, "\n30\n"],
-    shows: [head, echo("20\n"), frags, echo("30\n"), rate(60)], status: 0 },
-  { name: "hexadecimal and octal", keys: ["0x14\n036\n"],
-    shows: [head, echo("0x14\n"), frags, echo("036\n"), rate(60)], status: 0 },
-  { name: "signs", keys: ["-20\n-30\n"],
-    shows: [head, echo("-20\n"), frags, echo("-30\n"), rate(60)], status: 0 },
-  { name: "empty lines before the numbers", keys: ["\n\n20\n30\n"],
-    shows: [head, echo("\n\n20\n"), frags, echo("30\n"), rate(60)], status: 0 },
-  { name: "a line typed as markup stays text", keys: ["<img src=x onerror=alert(1)>\n"],
+  {
+    name: "a number on each line",
+    keys: ["20\n30\n"],
+    screenshot: "",
+    shows: [head, echo("20\n"), frags, echo("30\n"), rate(60)],
+    status: 0,
+  },
+  {
+    name: "both numbers on one line",
+    keys: ["20 30\n"],
+    shows: [head, echo("20 30\n"), fragsAndRate(60)],
+    status: 0,
+  },
+  {
+    name: "letters for the time",
+    keys: ["abc\n"],
+    screenshot: "-message",
+    shows: [head, echo("abc\n"), frags, err("time_not_a_number")],
+    status: 1,
+  },
+  {
+    name: "a time of 0 waits for the frags",
+    keys: ["0\n30\n"],
+    shows: [head, echo("0\n"), frags, echo("30\n"), err("zero_time")],
+    status: 1,
+  },
+  {
+    name: "Ctrl-D before the frags",
+    keys: ["20\n", ctrlD],
+    shows: [head, echo("20\n"), frags, err("no_frags")],
+    status: 1,
+  },
+  {
+    name: "Ctrl-D before the time",
+    keys: [ctrlD],
+    shows: [
+      out(text("banner") + text("separator") + text("time_prompt") + text("frags_prompt")),
+      err("no_time"),
+    ],
+    status: 1,
+  },
+  {
+    name: "Ctrl-D after part of a line sends it without a line end",
+    keys: ["20", ctrlD, "\n30\n"],
+    shows: [head, echo("20\n"), frags, echo("30\n"), rate(60)],
+    status: 0,
+  },
+  {
+    name: "hexadecimal and octal",
+    keys: ["0x14\n036\n"],
+    shows: [head, echo("0x14\n"), frags, echo("036\n"), rate(60)],
+    status: 0,
+  },
+  {
+    name: "signs",
+    keys: ["-20\n-30\n"],
+    shows: [head, echo("-20\n"), frags, echo("-30\n"), rate(60)],
+    status: 0,
+  },
+  {
+    name: "empty lines before the numbers",
+    keys: ["\n\n20\n30\n"],
+    shows: [head, echo("\n\n20\n"), frags, echo("30\n"), rate(60)],
+    status: 0,
+  },
+  {
+    name: "a line typed as markup stays text",
+    keys: ["<img src=x onerror=alert(1)>\n"],
     shows: [head, echo("<img src=x onerror=alert(1)>\n"), frags, err("time_not_a_number")],
-    status: 1 },
-  { name: "a paste's complete lines are sent and the rest stays edited",
+    status: 1,
+  },
+  {
+    name: "a paste's complete lines are sent and the rest stays edited",
     keys: [paste("20\n3"), "0\n"],
-    shows: [head, echo("20\n"), frags, echo("30\n"), rate(60)], status: 0 },
-  { name: "Backspace edits the line", keys: ["21", "\b", "0\n30\n"],
-    shows: [head, echo("20\n"), frags, echo("30\n"), rate(60)], status: 0 },
+    shows: [head, echo("20\n"), frags, echo("30\n"), rate(60)],
+    status: 0,
+  },
+  {
+    name: "Backspace edits the line",
+    keys: ["21", "\b", "0\n30\n"],
+    shows: [head, echo("20\n"), frags, echo("30\n"), rate(60)],
+    status: 0,
+  },
 ];
 
 const { server, url } = await serve(resolve(pageFolder));
@@ -125,13 +179,16 @@ async function act(page, step) {
   } else if (step.paste !== undefined) {
     // Through the browser's own clipboard, with the keys a player presses: copied from a
     // field of the test's own, then pasted into the line.
-    await page.evaluate((pasted, count, end) => {
-      const source = document.createElement("textarea");
-      source.id = "clipboard-source";
-      source.value = pasted.repeat(count) + end;
-      document.body.append(source);
-      source.select();
-    }, ...step.paste);
+    await page.evaluate(
+      (pasted, count, end) => {
+        const source = document.createElement("textarea");
+        source.id = "clipboard-source";
+        source.value = pasted.repeat(count) + end;
+        document.body.append(source);
+        source.select();
+      },
+      ...step.paste,
+    );
     await pressWithControl(page, "c");
     await page.evaluate(() => {
       document.getElementById("clipboard-source").remove();
@@ -145,21 +202,31 @@ async function act(page, step) {
   }
 }
 
-const pieces = (page) => page.$$eval("#transcript [data-stream]",
-  (shown) => shown.map((piece) => [piece.dataset.stream, piece.textContent]));
+const pieces = (page) =>
+  page.$$eval("#transcript [data-stream]", (shown) =>
+    shown.map((piece) => [piece.dataset.stream, piece.textContent]),
+  );
 
 // What every dialogue's page must hold once fph has ended: the exit status, the banner
 // once, each message on stderr marked as such beyond its colour, nothing taken as markup,
 // nothing that its Content-Security-Policy refused, and nothing asked of another host.
 async function checkEnded(page, status) {
   await page.waitForSelector("body[data-state=ended]");
-  assert.match(await page.$eval("#exit-status", (shown) => shown.textContent),
-    new RegExp(`exit status ${status}\\b`));
+  assert.match(
+    await page.$eval("#exit-status", (shown) => shown.textContent),
+    new RegExp(`exit status ${status}\\b`),
+  );
   const transcript = await page.$eval("#transcript", (shown) => shown.textContent);
   assert.equal(transcript.split(text("banner")).length, 2, "the banner shows once");
-  assert.ok(await page.$$eval("#transcript [data-stream=stderr]", (shown) =>
-    shown.every((piece) => piece.previousElementSibling?.className === "stream-label" &&
-                           piece.previousElementSibling.textContent !== "")));
+  assert.ok(
+    await page.$$eval("#transcript [data-stream=stderr]", (shown) =>
+      shown.every(
+        (piece) =>
+          piece.previousElementSibling?.className === "stream-label" &&
+          piece.previousElementSibling.textContent !== "",
+      ),
+    ),
+  );
   assert.equal(await page.$$eval("img", (images) => images.length), 0);
   assert.deepEqual(page.dialogs, []);
   assert.deepEqual(await page.evaluate(() => window.refusedByPolicy), []);
@@ -184,8 +251,11 @@ try {
   for (const dialogue of dialogues) {
     await check(dialogue.name, async () => {
       const page = await loadPage();
-      assert.equal(await page.evaluate(() => document.activeElement.id), "line",
-        "the keyboard goes to the dialogue on load");
+      assert.equal(
+        await page.evaluate(() => document.activeElement.id),
+        "line",
+        "the keyboard goes to the dialogue on load",
+      );
       for (const step of dialogue.keys) {
         await act(page, step);
       }
@@ -215,10 +285,13 @@ try {
 
   await check("a megabyte of blanks before the numbers", async () => {
     const page = await loadPage();
-    await act(page, paste(" \t".repeat(511) + " \n", 1024, "20\n30\n"));
+    await act(page, paste(`${" \t".repeat(511)} \n`, 1024, "20\n30\n"));
     await checkEnded(page, 0);
     const shown = await pieces(page);
-    assert.deepEqual(shown.filter(([stream]) => stream !== "echo"), [head, fragsAndRate(60)]);
+    assert.deepEqual(
+      shown.filter(([stream]) => stream !== "echo"),
+      [head, fragsAndRate(60)],
+    );
     await page.close();
   });
 
@@ -226,8 +299,9 @@ try {
     const page = await loadPage();
     await page.keyboard.type("20");
     await act(page, paste("7", 10 * 1024 * 1024));
-    assert.ok(await page.$eval("#refusal",
-      (refusal) => !refusal.hidden && refusal.textContent !== ""));
+    assert.ok(
+      await page.$eval("#refusal", (refusal) => !refusal.hidden && refusal.textContent !== ""),
+    );
     assert.equal(await page.$eval("#line", (line) => line.value), "20");
     await page.keyboard.type(" 30\n");
     await checkEnded(page, 0);
@@ -238,8 +312,10 @@ try {
   if (onPhone) {
     await check("a phone's narrow screen, touch and keyboard", async () => {
       const page = await loadPage();
-      assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth),
-        "nothing is wider than the screen");
+      assert.ok(
+        await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth),
+        "nothing is wider than the screen",
+      );
       await page.evaluate(() => document.activeElement.blur());
       await page.tap("#screen");
       assert.equal(await page.evaluate(() => document.activeElement.tagName), "TEXTAREA");

@@ -19,8 +19,12 @@ const browsers = {
 };
 
 // Chromium's own calls home, which would only wait for a network that may not be there.
-const chromiumQuiet = ["--disable-background-networking", "--disable-component-update",
-                       "--no-first-run", "--disable-sync"];
+const chromiumQuiet = [
+  "--disable-background-networking",
+  "--disable-component-update",
+  "--no-first-run",
+  "--disable-sync",
+];
 
 // Starts BROWSER (chromium or firefox) headless with a profile of its own. Gives back the
 // browser and a function that closes it and removes the profile.
@@ -42,8 +46,13 @@ export async function launch(name) {
     }
   }
   const { browser: kind, executablePath } = chosen;
-  const browser = await puppeteer.launch({ browser: kind, executablePath, headless: true,
-                                           userDataDir: profile, args });
+  const browser = await puppeteer.launch({
+    browser: kind,
+    executablePath,
+    headless: true,
+    userDataDir: profile,
+    args,
+  });
   const close = async () => {
     await browser.close();
     rmSync(profile, { recursive: true, force: true, maxRetries: 10 });
@@ -51,8 +60,13 @@ export async function launch(name) {
   return { browser, close };
 }
 
-const mediaTypes = { ".html": "text/html; charset=utf-8", ".js": "text/javascript",
-                     ".css": "text/css", ".wasm": "application/wasm", ".txt": "text/plain" };
+const mediaTypes = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript",
+  ".css": "text/css",
+  ".wasm": "application/wasm",
+  ".txt": "text/plain",
+};
 
 // Serves FOLDER's files as a plain static host does, on 127.0.0.1 at a port of the system's
 // choosing. Gives back the server and the page's address.

@@ -8,7 +8,8 @@ import { readFileSync } from "node:fs";
 
 const stringLiteral = /"((?:[^"\\\n]|\\.)*)"/g;
 const definition = new RegExp(
-  `^inline constexpr std::string_view ([a-z_]+) =\\s*((?:${stringLiteral.source}\\s*)+);`);
+  `^inline constexpr std::string_view ([a-z_]+) =\\s*((?:${stringLiteral.source}\\s*)+);`,
+);
 const escapes = { n: "\n", "\\": "\\", '"': '"' };
 
 function literalText(literal, name) {
@@ -34,7 +35,8 @@ export function readTexts(path) {
     }
     const [whole, name, literals] = found;
     texts[name] = [...literals.matchAll(stringLiteral)]
-      .map(([, literal]) => literalText(literal, name)).join("");
+      .map(([, literal]) => literalText(literal, name))
+      .join("");
     rest = rest.slice(whole.length);
   }
   if (Object.keys(texts).length === 0) {
