@@ -151,3 +151,56 @@ has_preset() {
   jq -e --arg kind "$1Presets" --arg name "$2" '.[$kind] // [] | any(.name == $name)' \
     CMakePresets.json >/dev/null
 }
+
+# The configure presets that inherit `zig` and build for SYSTEM (linux, macos), as their
+# FPH_ZIG_TARGET (ARCH-OS[-ABI]) names it.
+zig_presets_for() {
+  local preset target
+  for preset in $(presets_inheriting zig); do
+    target=$(preset_cache_variable "$preset" FPH_ZIG_TARGET)
+    if [[ $target == *-"$1"* ]]; then
+      echo "$preset"
+    fi
+  done
+}
+# The configure presets that STAGE builds, in its order, which the stage reads here too: each
+# preset is named once, where the stage that builds it is.
+stage_presets() {
+  case $1 in
+    tests) echo default sanitize ;;
+    fuzz) echo fuzz ;;
+    windows) presets_inheriting mingw-w64 ;;
+    zig-builds) zig_presets_for linux && zig_presets_for macos ;;
+    wasi) echo wasi ;;
+    web) echo web ;;
+    rpm) echo rpm ;;
+  esac
+}
+# Fails, naming them, when a configure preset (not hidden) is built by none of the STAGES.
+every_preset_built_by() {
+  local built=() each presets preset unbuilt=()
+  for each in "$@"; do
+    mapfile -t -O "${#built[@]}" built < <(stage_presets "$each")
+  done
+  mapfile -t presets < <(jq -r '.configurePresets[] | select(.hidden != true) | .name' \
+    CMakePresets.json)
+  for preset in "${presets[@]}"; do
+    [[ " ${built[*]} " == *" $preset "* ]] || unbuilt+=("$preset")
+  done
+  if ((${#unbuilt[@]} > 0)); then
+    echo "no CI stage builds these configure presets: ${unbuilt[*]}; give each to a stage," \
+      "in .ci/lib.sh's stage_presets" >&2
+    return 1
+  fi
+  echo "every configure preset is built by a stage"
+}
+
+# Stops the stage at once, naming the stage to run first, when PATH, which STAGE leaves, is
+# missing.
+needs_what_stage_leaves() {
+  local stage=$1 path=$2
+  if [[ ! -e $path ]]; then
+    echo "$(basename "$0"): $path is missing: run .ci/$stage first" >&2
+    exit 1
+  fi
+}
