@@ -163,11 +163,11 @@ zig_presets_for() {
     fi
   done
 }
-# The configure presets that STAGE builds, in its order, which the stage reads here too: each
-# preset is named once, where the stage that builds it is.
+# The configure presets that STAGE builds, one a line in its order, which the stage reads here
+# too: each preset is named once, where the stage that builds it is.
 stage_presets() {
   case $1 in
-    tests) echo default sanitize ;;
+    tests) printf '%s\n' default sanitize ;;
     fuzz) echo fuzz ;;
     windows) presets_inheriting mingw-w64 ;;
     zig-builds) zig_presets_for linux && zig_presets_for macos ;;
