@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What the stages share, sourced by each: the project root as the working folder, a scratch
 # folder removed at the end, and the checks they make of an executable.
 set -euo pipefail
@@ -21,7 +22,8 @@ needs_only_c_library() {
 # run, and names it in ZIG, where tools/zig/package.json says npm puts it.
 install_zig() {
   npm ci --prefix tools/zig --ignore-scripts --no-audit --no-fund
-  export ZIG=$PWD/tools/zig/$(jq -r .config.zig tools/zig/package.json)
+  ZIG=$PWD/tools/zig/$(jq -r .config.zig tools/zig/package.json)
+  export ZIG
   "$ZIG" version
 }
 
@@ -29,7 +31,8 @@ install_zig() {
 # $scratch/clone and $scratch/another/clone, dated by that commit, so that the two can be
 # compared.
 make_packages_twice() {
-  export SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+  SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+  export SOURCE_DATE_EPOCH
   local clone preset
   for clone in "$scratch/clone" "$scratch/another/clone"; do
     git clone --quiet . "$clone"
@@ -76,6 +79,7 @@ record_dialogue() {
 # Dialogues whose bytes and status every other build of fph must show as build/fph does: with
 # a rate, each message, both numbers on one line, the bases, the largest rate and a console's
 # line ends.
+# shellcheck disable=SC2034 # read by the stages that source this file
 dialogues=($'20\n30\n' $'20 30\n' $'20\nabc\n' $'20\n-30\n' '' $'abc\n' $'0\n30\n' $'20\n'
            $'0x14\n036\n' $'1\n35791395\n' $'20\r\n30\r\n')
 # Whether COMMAND... answers INPUT as the plain build/fph does, whose bytes the tests pin.
@@ -117,6 +121,7 @@ tarball_holds() {
 # The builds are the presets of CMakePresets.json, which the stages read instead of listing
 # them again. presets_jq starts a jq program over the configure presets with the functions
 # preset(NAME) and parents(NAME), those it inherits directly.
+# shellcheck disable=SC2016 # the $ names are jq's, not the shell's
 presets_jq='.configurePresets as $all
   | def preset($name): $all[] | select(.name == $name);
     def parents($name): preset($name) | .inherits // empty | if type == "array" then .[] else . end;'
@@ -145,4 +150,57 @@ preset_cache_variable() {
 has_preset() {
   jq -e --arg kind "$1Presets" --arg name "$2" '.[$kind] // [] | any(.name == $name)' \
     CMakePresets.json >/dev/null
+}
+
+# The configure presets that inherit `zig` and build for SYSTEM (linux, macos), as their
+# FPH_ZIG_TARGET (ARCH-OS[-ABI]) names it.
+zig_presets_for() {
+  local preset target
+  for preset in $(presets_inheriting zig); do
+    target=$(preset_cache_variable "$preset" FPH_ZIG_TARGET)
+    if [[ $target == *-"$1"* ]]; then
+      echo "$preset"
+    fi
+  done
+}
+# The configure presets that STAGE builds, one a line in its order, which the stage reads here
+# too: each preset is named once, where the stage that builds it is.
+stage_presets() {
+  case $1 in
+    tests) printf '%s\n' default sanitize ;;
+    fuzz) echo fuzz ;;
+    windows) presets_inheriting mingw-w64 ;;
+    zig-builds) zig_presets_for linux && zig_presets_for macos ;;
+    wasi) echo wasi ;;
+    web) echo web ;;
+    rpm) echo rpm ;;
+  esac
+}
+# Fails, naming them, when a configure preset (not hidden) is built by none of the STAGES.
+every_preset_built_by() {
+  local built=() each presets preset unbuilt=()
+  for each in "$@"; do
+    mapfile -t -O "${#built[@]}" built < <(stage_presets "$each")
+  done
+  mapfile -t presets < <(jq -r '.configurePresets[] | select(.hidden != true) | .name' \
+    CMakePresets.json)
+  for preset in "${presets[@]}"; do
+    [[ " ${built[*]} " == *" $preset "* ]] || unbuilt+=("$preset")
+  done
+  if ((${#unbuilt[@]} > 0)); then
+    echo "no CI stage builds these configure presets: ${unbuilt[*]}; give each to a stage," \
+      "in .ci/lib.sh's stage_presets" >&2
+    return 1
+  fi
+  echo "every configure preset is built by a stage"
+}
+
+# Stops the stage at once, naming the stage to run first, when PATH, which STAGE leaves, is
+# missing.
+needs_what_stage_leaves() {
+  local stage=$1 path=$2
+  if [[ ! -e $path ]]; then
+    echo "$(basename "$0"): $path is missing: run .ci/$stage first" >&2
+    exit 1
+  fi
 }

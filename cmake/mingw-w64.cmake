@@ -2,6 +2,8 @@
 # including toolchain file names in CMAKE_SYSTEM_PROCESSOR. The -posix variants are the ones
 # with the whole C++ standard library; the -win32 ones lack parts of it.
 set(CMAKE_SYSTEM_NAME Windows)
+# cmake-lint takes any name that starts with mingw for CMake's MINGW.
+# cmake-lint: disable=W0105
 set(mingw_target ${CMAKE_SYSTEM_PROCESSOR}-w64-mingw32)
 
 set(CMAKE_C_COMPILER ${mingw_target}-gcc-posix)

@@ -17,6 +17,8 @@
 math(EXPR last_argument "${CMAKE_ARGC} - 1")
 set(program "${CMAKE_ARGV4}")
 set(command wine)
+# cmake-lint takes foreach(RANGE)'s bounds for a missing argument.
+# cmake-lint: disable=E1120
 foreach(index RANGE 4 ${last_argument})
   list(APPEND command "${CMAKE_ARGV${index}}")
 endforeach()

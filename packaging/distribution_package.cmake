@@ -1,12 +1,12 @@
 # What the Linux distributions' packages share, for their platforms' install.cmake: the
-# maintainer, who also signs the changelogs; the long description, for a person choosing a
-# package, under the summary line that project()'s DESCRIPTION gives; and the manual page,
-# compressed.
-set(FPH_PACKAGE_MAINTAINER "The fph developers <fph@example.org>" CACHE STRING
-    "The packages' maintainer, who also signs their changelogs: a name and an address")
+# maintainer (FPH_PACKAGE_MAINTAINER), who also signs the changelogs; the long description, for
+# a person choosing a package, under the summary line that project()'s DESCRIPTION gives; and
+# the manual page, compressed.
 # Rewritten only when the name changes, so that a new one remakes the changelogs that depend on
 # this file.
 set(fph_maintainer_file ${CMAKE_BINARY_DIR}/packaging/maintainer)
+# cmake-lint knows no file(CONFIGURE).
+# cmake-lint: disable=E1126
 file(CONFIGURE OUTPUT ${fph_maintainer_file} CONTENT "${FPH_PACKAGE_MAINTAINER}\n")
 
 set(CPACK_PACKAGE_DESCRIPTION_FILE ${PROJECT_SOURCE_DIR}/packaging/package-description.txt)

@@ -9,6 +9,8 @@
 # platform's, to check that each quotes the program's messages.
 
 # Makes README, with NEWLINE_STYLE's line ends (LF or CRLF), from PLATFORM_DIR/README.in.
+# cmake-lint knows no file(CONFIGURE), which the function writes with.
+# cmake-lint: disable=E1126
 function(make_players_readme platform_dir readme newline_style)
   # Each source is configured into a file of its own, so that a change to it configures the
   # build again.

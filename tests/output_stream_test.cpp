@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -100,6 +101,14 @@ TEST_F(output_stream_on_pipe, integers_have_a_minus_sign_and_digits_only) {
 
 // A refusal while writing out sets `failed`, one while writing a full buffer `failed` and
 // `bad`; either way the error is kept, and every later write is skipped.
+TEST_F(output_stream_on_pipe, an_error_number_is_written_as_the_systems_text_for_it) {
+    for (const int error : {ENOSPC, EPIPE, EIO}) {
+        out.write_error_text(error);
+        out.write_out();
+        EXPECT_EQ(visible(), std::strerror(error));
+    }
+}
+
 TEST_P(output_refused, sets_its_flags_keeps_its_error_and_skips_every_later_write) {
     // A pipe with no reader would end the process with a signal, as it would fph.
     console::platform::set_up_console();

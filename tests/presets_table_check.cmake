@@ -5,6 +5,8 @@
 file(READ "${PRESETS}" presets)
 string(JSON preset_count LENGTH "${presets}" configurePresets)
 math(EXPR last "${preset_count} - 1")
+# cmake-lint takes foreach(RANGE)'s bound for a missing argument.
+# cmake-lint: disable=E1120
 
 # Sets OUTPUT to the binaryDir of the preset at INDEX, following what it inherits.
 function(preset_folder index output)
@@ -41,5 +43,6 @@ foreach(row IN LISTS rows)
   string(APPEND listed "${row}\n")
 endforeach()
 if(NOT listed STREQUAL expected)
-  message(FATAL_ERROR "${GUIDE}'s table of presets lists\n${listed}but the presets are\n${expected}")
+  message(FATAL_ERROR
+          "${GUIDE}'s table of presets lists\n${listed}but the presets are\n${expected}")
 endif()

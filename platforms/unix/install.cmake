@@ -10,7 +10,8 @@ add_custom_command(
   OUTPUT ${debian_documents}
   COMMAND ${CMAKE_COMMAND} -D SOURCE_DIR=${PROJECT_SOURCE_DIR}
           -D OUTPUT_DIR=${CMAKE_BINARY_DIR}/debian -D GZIP=${GZIP_EXECUTABLE}
-          -D MAINTAINER=${FPH_PACKAGE_MAINTAINER} -P ${CMAKE_CURRENT_LIST_DIR}/debian_documents.cmake
+          -D MAINTAINER=${FPH_PACKAGE_MAINTAINER}
+          -P ${CMAKE_CURRENT_LIST_DIR}/debian_documents.cmake
   DEPENDS LICENSE CHANGELOG.md ${CMAKE_CURRENT_LIST_DIR}/debian_documents.cmake
           ${PROJECT_SOURCE_DIR}/packaging/changelog.cmake ${fph_maintainer_file}
   COMMENT "Making the Debian package's documents"

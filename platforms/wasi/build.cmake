@@ -17,7 +17,7 @@ link_libraries(wasi-emulated-signal)
 include(${PROJECT_SOURCE_DIR}/cmake/hardening.cmake)
 
 # The tests, and their discovery, run under Node's WASI, through the runner beside this file.
-find_program(FPH_NODE node DOC "Node, whose WASI runs the tests")
+find_program(FPH_NODE node DOC "Node, whose WASI runs the tests, and which drives the page's")
 if(FPH_NODE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${FPH_NODE} ${CMAKE_CURRENT_LIST_DIR}/run_under_node.mjs)
 else()

@@ -22,11 +22,15 @@ function recordTimes() {
   new MutationObserver(() => {
     window.benchTimes[document.body.dataset.state]?.push(performance.now());
   }).observe(document, { subtree: true, attributes: true, attributeFilter: ["data-state"] });
-  document.addEventListener("keydown", (event) => {
-    if (event.key === "Enter") {
-      window.benchTimes.enter.push(performance.now());
-    }
-  }, true);
+  document.addEventListener(
+    "keydown",
+    (event) => {
+      if (event.key === "Enter") {
+        window.benchTimes.enter.push(performance.now());
+      }
+    },
+    true,
+  );
 }
 
 const median = (values) => {
@@ -39,10 +43,14 @@ async function oneRun(browser, url, firstLine) {
   await page.evaluateOnNewDocument(recordTimes);
   await page.goto(url);
   await page.waitForSelector("body[data-state=waiting]");
-  await page.$eval("#line", (line, text) => {
-    line.value = text;
-    line.dispatchEvent(new InputEvent("input"));
-  }, firstLine);
+  await page.$eval(
+    "#line",
+    (line, text) => {
+      line.value = text;
+      line.dispatchEvent(new InputEvent("input"));
+    },
+    firstLine,
+  );
   await page.keyboard.type("30");
   await page.keyboard.press("Enter");
   await page.waitForSelector("body[data-state=ended]");
@@ -64,10 +72,14 @@ async function heapOverRuns(browser, url) {
   const page = await browser.newPage();
   await page.goto(url);
   await page.waitForSelector("body[data-state=waiting]");
-  await page.$eval("#line", (line, text) => {
-    line.value = text;
-    line.dispatchEvent(new InputEvent("input"));
-  }, " ".repeat(1 << 20) + "\n");
+  await page.$eval(
+    "#line",
+    (line, text) => {
+      line.value = text;
+      line.dispatchEvent(new InputEvent("input"));
+    },
+    `${" ".repeat(1 << 20)}\n`,
+  );
   const before = await heapInUse(page);
   for (let run = 0; run < 100; run++) {
     await page.keyboard.press("Enter");
@@ -80,8 +92,10 @@ async function heapOverRuns(browser, url) {
 const { server, url } = await serve(resolve(pageFolder));
 for (const name of browserNames) {
   const { browser, close } = await launch(name);
-  const dialogues = [["typed", "20\n"],
-                     ["a megabyte of blanks first", " ".repeat(1 << 20) + "20\n"]];
+  const dialogues = [
+    ["typed", "20\n"],
+    ["a megabyte of blanks first", `${" ".repeat(1 << 20)}20\n`],
+  ];
   for (const [dialogue, firstLine] of dialogues) {
     const measured = [];
     for (let run = 0; run < runs; run++) {
@@ -89,13 +103,17 @@ for (const name of browserNames) {
     }
     const toPrompt = median(measured.map((run) => run.toPrompt)).toFixed(1);
     const toAnswer = median(measured.map((run) => run.toAnswer)).toFixed(2);
-    console.log(`${name.padEnd(9)} ${dialogue.padEnd(27)} load to first prompt ${toPrompt} ms, ` +
-                `Enter to answer ${toAnswer} ms (medians of ${runs})`);
+    console.log(
+      `${name.padEnd(9)} ${dialogue.padEnd(27)} load to first prompt ${toPrompt} ms, ` +
+        `Enter to answer ${toAnswer} ms (medians of ${runs})`,
+    );
   }
   if (name === "chromium") {
     const { before, after } = await heapOverRuns(browser, url);
-    console.log(`${name.padEnd(9)} JavaScript heap after a megabyte of blanks ${before} MiB, ` +
-                `after 100 more runs over it ${after} MiB`);
+    console.log(
+      `${name.padEnd(9)} JavaScript heap after a megabyte of blanks ${before} MiB, ` +
+        `after 100 more runs over it ${after} MiB`,
+    );
   }
   await close();
 }

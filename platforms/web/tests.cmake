@@ -2,12 +2,7 @@
 # each driven headless by puppeteer-core (tests/package-lock.json) through the page in the
 # build's folder, served from 127.0.0.1. They need node, the browsers (apt-get install nodejs
 # chromium firefox-esr) and puppeteer-core (npm ci --prefix platforms/web/tests). Each leaves
-# screenshots in screenshots/.
-find_program(FPH_NODE node DOC "Node.js, which drives the browsers for the page's tests")
-if(NOT FPH_NODE)
-  message(NOTICE "node is not found, so the web page's tests cannot run: apt-get install nodejs")
-  set(FPH_NODE node)
-endif()
+# screenshots in screenshots/. Node is the WASI build's FPH_NODE, which the page's build reads.
 foreach(browser_test IN ITEMS chromium firefox chromium:phone)
   string(REPLACE ":" ";" arguments "${browser_test}")
   string(REPLACE ":" "_" test_name "${browser_test}")

@@ -5,8 +5,8 @@ file(STRINGS LICENSE fph_copyright REGEX "^Copyright ")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS LICENSE)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/fph.rc.in fph.rc @ONLY)
 target_sources(fph PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/fph.rc)
-set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/fph.rc PROPERTIES OBJECT_DEPENDS
-                            ${CMAKE_CURRENT_LIST_DIR}/fph.exe.manifest)
+set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/fph.rc
+                            PROPERTIES OBJECT_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/fph.exe.manifest)
 
 # Installed as the zip holds it: everything in one folder. For the player, the players' README
 # (README.in and what it shares with the other platforms') and the licence as text files that

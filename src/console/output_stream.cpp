@@ -30,6 +30,8 @@ void output_stream::write_decimal(std::int32_t value) {
     write({digits, static_cast<std::size_t>(end.ptr - digits)});
 }
 
+void output_stream::write_error_text(int error) { write(platform::error_text(error)); }
+
 void output_stream::write_out() {
     if (pending_ != 0 && !hand_over()) {
         flags_ |= stream_flags::failed;

@@ -26,6 +26,9 @@ public:
     // The decimal form: a '-' for negative values, then the digits, nothing else. A name of
     // its own, so that a character written by mistake cannot turn into its code.
     void write_decimal(std::int32_t value);
+    // The system's text for its error number `error`, so that the dialogue can tell why the
+    // system refused without knowing the platform.
+    void write_error_text(int error);
     // Hands all pending text to the sink and empties the buffer.
     void write_out();
 

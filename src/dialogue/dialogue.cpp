@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "console/number_entry.h"
-#include "console/platform/platform.h"
 #include "dialogue/report_rate.h"
 #include "dialogue/texts.h"
 
@@ -22,7 +21,7 @@ void tell(console::output_stream& errors, std::string_view cause, int error = 0)
     errors.write(cause);
     if (error != 0) {
         errors.write(detail_separator);
-        errors.write(console::platform::error_text(error));
+        errors.write_error_text(error);
     }
     errors.write(message_end);
     errors.write_out();

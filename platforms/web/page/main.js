@@ -73,10 +73,16 @@ function showNote(text) {
 }
 
 // Control characters as a terminal that echoes them shows them: a caret and the key typed
-// with Ctrl (^K, ^L, ^G, ^? for Delete). Tab and the line end show as themselves.
+// with Ctrl (^K, ^L, ^G, ^? for Delete). Tab, the line end and the controls beyond
+// ASCII show as themselves.
 const asEchoed = (text) =>
-  text.replace(/[\0-\x08\x0b-\x1f\x7f]/g, (control) =>
-    control === "\x7f" ? "^?" : `^${String.fromCharCode(control.charCodeAt(0) + 64)}`);
+  text.replace(/\p{Cc}/gu, (control) => {
+    const code = control.charCodeAt(0);
+    if (control === "\t" || control === "\n" || code > 0x7f) {
+      return control;
+    }
+    return code === 0x7f ? "^?" : `^${String.fromCharCode(code + 64)}`;
+  });
 
 // Whether `text` holds at `index` the two UTF-16 units of one character.
 function isPairAt(text, index) {
@@ -134,7 +140,8 @@ function runOverInput() {
   } catch (error) {
     finish(
       `fph stopped: this browser failed to run it (${error?.message ?? error}). What it ` +
-        "showed is kept above. Run again to start anew, or reload the page.");
+        "showed is kept above. Run again to start anew, or reload the page.",
+    );
     return;
   }
   let skipped = 0;

@@ -47,53 +47,134 @@ const endButton = { tap: "#end-input" };
 const paste = (pasted, count = 1, end = "") => ({ paste: [pasted, count, end] });
 
 const dialogues = [
-  { name: "a number on each line", keys: ["20\n30\n"], screenshot: "",
-    shows: [head, echo("20\n"), frags, echo("30\n"), rate(60)], status: 0 },
-  { name: "both numbers on one line", keys: ["20 30\n"],
-    shows: [head, echo("20 30\n"), fragsAndRate(60)], status: 0 },
-  { name: "letters for the time", keys: ["abc\n"], screenshot: "-message",
-    shows: [head, echo("abc\n"), frags, err("time_not_a_number")], status: 1 },
-  { name: "a time of 0 waits for the frags", keys: ["0\n30\n"],
-    shows: [head, echo("0\n"), frags, echo("30\n"), err("zero_time")], status: 1 },
-  { name: "Ctrl-D before the frags", keys: ["20\n", ctrlD],
-    shows: [head, echo("20\n"), frags, err("no_frags")], status: 1 },
-  { name: "Ctrl-D before the time", keys: [ctrlD],
-    shows: [out(text("banner") + text("separator") + text("time_prompt") + text("frags_prompt")),
-            err("no_time")], status: 1 },
-  { name: "Ctrl-D after part of a line sends it without a line end", keys: ["20", ctrlD, "\n30\n"],
-    shows: [head, echo("20\n"), frags, echo("30\n"), rate(60)], status: 0 },
-  { name: "hexadecimal and octal", keys: ["0x14\n036\n"],
-    shows: [head, echo("0x14\n"), frags, echo("036\n"), rate(60)], status: 0 },
-  { name: "signs", keys: ["-20\n-30\n"],
-    shows: [head, echo("-20\n"), frags, echo("-30\n"), rate(60)], status: 0 },
-  { name: "empty lines before the numbers", keys: ["\n\n20\n30\n"],
-    shows: [head, echo("\n\n20\n"), frags, echo("30\n"), rate(60)], status: 0 },
-  { name: "a line typed as markup stays text", keys: ["<img src=x onerror=alert(1)>\n"],
+  {
+    name: "a number on each line",
+    keys: ["20\n30\n"],
+    screenshot: "",
+    shows: [head, echo("20\n"), frags, echo("30\n"), rate(60)],
+    status: 0,
+  },
+  {
+    name: "both numbers on one line",
+    keys: ["20 30\n"],
+    shows: [head, echo("20 30\n"), fragsAndRate(60)],
+    status: 0,
+  },
+  {
+    name: "letters for the time",
+    keys: ["abc\n"],
+    screenshot: "-message",
+    shows: [head, echo("abc\n"), frags, err("time_not_a_number")],
+    status: 1,
+  },
+  {
+    name: "a time of 0 waits for the frags",
+    keys: ["0\n30\n"],
+    shows: [head, echo("0\n"), frags, echo("30\n"), err("zero_time")],
+    status: 1,
+  },
+  {
+    name: "Ctrl-D before the frags",
+    keys: ["20\n", ctrlD],
+    shows: [head, echo("20\n"), frags, err("no_frags")],
+    status: 1,
+  },
+  {
+    name: "Ctrl-D before the time",
+    keys: [ctrlD],
+    shows: [
+      out(text("banner") + text("separator") + text("time_prompt") + text("frags_prompt")),
+      err("no_time"),
+    ],
+    status: 1,
+  },
+  {
+    name: "Ctrl-D after part of a line sends it without a line end",
+    keys: ["20", ctrlD, "\n30\n"],
+    shows: [head, echo("20\n"), frags, echo("30\n"), rate(60)],
+    status: 0,
+  },
+  {
+    name: "hexadecimal and octal",
+    keys: ["0x14\n036\n"],
+    shows: [head, echo("0x14\n"), frags, echo("036\n"), rate(60)],
+    status: 0,
+  },
+  {
+    name: "signs",
+    keys: ["-20\n-30\n"],
+    shows: [head, echo("-20\n"), frags, echo("-30\n"), rate(60)],
+    status: 0,
+  },
+  {
+    name: "empty lines before the numbers",
+    keys: ["\n\n20\n30\n"],
+    shows: [head, echo("\n\n20\n"), frags, echo("30\n"), rate(60)],
+    status: 0,
+  },
+  {
+    name: "a line typed as markup stays text",
+    keys: ["<img src=x onerror=alert(1)>\n"],
     shows: [head, echo("<img src=x onerror=alert(1)>\n"), frags, err("time_not_a_number")],
-    status: 1 },
-  { name: "a paste's complete lines are sent and the rest stays edited",
+    status: 1,
+  },
+  {
+    name: "a paste's complete lines are sent and the rest stays edited",
     keys: [paste("20\n3"), "0\n"],
-    shows: [head, echo("20\n"), frags, echo("30\n"), rate(60)], status: 0 },
-  { name: "Backspace edits the line", keys: ["21", "\b", "0\n30\n"],
-    shows: [head, echo("20\n"), frags, echo("30\n"), rate(60)], status: 0 },
-  { name: "keys pressed on after the end restart nothing", keys: ["20 30\n", "\n30\n", " "],
-    shows: [head, echo("20 30\n"), fragsAndRate(60)], status: 0 },
-  { name: "the End button sends the line typed, then ends the input", keys: ["20\n30", endButton],
-    shows: [head, echo("20\n"), frags, echo("30"), rate(60)], status: 0 },
-  { name: "the End button on an empty line ends the input", keys: ["20\n", endButton],
-    shows: [head, echo("20\n"), frags, err("no_frags")], status: 1 },
-  { name: "control characters echo as a terminal echoes them, a tab as a tab",
-    keys: [paste("\v\f\t20 30\n")], shows: [head, echo("^K^L\t20 30\n"), fragsAndRate(60)],
-    status: 0 },
-  { name: "a bell, an escape and a delete echo as ^G, ^[ and ^?", keys: [paste("\x07\x1b\x7f\n")],
-    shows: [head, echo("^G^[^?\n"), frags, err("time_not_a_number")], status: 1 },
+    shows: [head, echo("20\n"), frags, echo("30\n"), rate(60)],
+    status: 0,
+  },
+  {
+    name: "Backspace edits the line",
+    keys: ["21", "\b", "0\n30\n"],
+    shows: [head, echo("20\n"), frags, echo("30\n"), rate(60)],
+    status: 0,
+  },
+  {
+    name: "keys pressed on after the end restart nothing",
+    keys: ["20 30\n", "\n30\n", " "],
+    shows: [head, echo("20 30\n"), fragsAndRate(60)],
+    status: 0,
+  },
+  {
+    name: "the End button sends the line typed, then ends the input",
+    keys: ["20\n30", endButton],
+    shows: [head, echo("20\n"), frags, echo("30"), rate(60)],
+    status: 0,
+  },
+  {
+    name: "the End button on an empty line ends the input",
+    keys: ["20\n", endButton],
+    shows: [head, echo("20\n"), frags, err("no_frags")],
+    status: 1,
+  },
+  {
+    name: "control characters echo as a terminal echoes them, a tab as a tab",
+    keys: [paste("\v\f\t20 30\n")],
+    shows: [head, echo("^K^L\t20 30\n"), fragsAndRate(60)],
+    status: 0,
+  },
+  {
+    name: "a bell, an escape and a delete echo as ^G, ^[ and ^?",
+    keys: [paste("\x07\x1b\x7f\n")],
+    shows: [head, echo("^G^[^?\n"), frags, err("time_not_a_number")],
+    status: 1,
+  },
   // Each of these characters is two UTF-16 units: the note counts it once, and the cuts
   // fall between characters.
-  { name: "a long line's echo is cut between characters, which it counts",
+  {
+    name: "a long line's echo is cut between characters, which it counts",
     keys: [paste("\u{1f600}", 5000, "\n")],
-    shows: [head, echo("\u{1f600}".repeat(1024)), echo("\u{1f600}".repeat(1023) + "\n"), frags,
-            err("time_not_a_number")],
-    notes: ["[\u2026 2,953 more characters sent \u2026]"], status: 1 },
+    shows: [
+      head,
+      echo("\u{1f600}".repeat(1024)),
+      echo(`${"\u{1f600}".repeat(1023)}\n`),
+      frags,
+      err("time_not_a_number"),
+    ],
+    notes: ["[\u2026 2,953 more characters sent \u2026]"],
+    status: 1,
+  },
 ];
 
 const { server, url } = await serve(resolve(pageFolder));
@@ -150,13 +231,16 @@ async function act(page, step) {
   } else if (step.paste !== undefined) {
     // Through the browser's own clipboard, with the keys a player presses: copied from a
     // field of the test's own, then pasted into the line.
-    await page.evaluate((pasted, count, end) => {
-      const source = document.createElement("textarea");
-      source.id = "clipboard-source";
-      source.value = pasted.repeat(count) + end;
-      document.body.append(source);
-      source.select();
-    }, ...step.paste);
+    await page.evaluate(
+      (pasted, count, end) => {
+        const source = document.createElement("textarea");
+        source.id = "clipboard-source";
+        source.value = pasted.repeat(count) + end;
+        document.body.append(source);
+        source.select();
+      },
+      ...step.paste,
+    );
     await pressWithControl(page, "c");
     await page.evaluate(() => {
       document.getElementById("clipboard-source").remove();
@@ -170,18 +254,22 @@ async function act(page, step) {
   }
 }
 
-const pieces = (page) => page.$$eval("#transcript [data-stream]",
-  (shown) => shown.map((piece) => [piece.dataset.stream, piece.textContent]));
+const pieces = (page) =>
+  page.$$eval("#transcript [data-stream]", (shown) =>
+    shown.map((piece) => [piece.dataset.stream, piece.textContent]),
+  );
 // Whether every line of the transcript fits its width unwrapped.
-const fitsUnwrapped = (page) => page.$eval("#transcript", (transcript) => {
-  transcript.style.whiteSpace = "pre";
-  const fits = transcript.scrollWidth <= transcript.clientWidth;
-  transcript.style.whiteSpace = "";
-  return fits;
-});
-const notes = (page) => page.$$eval("#transcript .page-note",
-  (shown) => shown.map((note) => note.textContent));
-// What the page shows when fph could not start.
+const fitsUnwrapped = (page) =>
+  page.$eval("#transcript", (transcript) => {
+    transcript.style.whiteSpace = "pre";
+    const fits = transcript.scrollWidth <= transcript.clientWidth;
+    transcript.style.whiteSpace = "";
+    return fits;
+  });
+const notes = (page) =>
+  page.$$eval("#transcript .page-note", (shown) => shown.map((note) => note.textContent));
+// What the page shows when fph could not start, as laid out for the player to read.
+// biome-ignore lint/performance/useDomNodeTextContent: the text as shown is what is checked
 const noticeShown = (page) => page.$eval("#notice", (notice) => !notice.hidden && notice.innerText);
 
 // What every dialogue's page must hold once fph has ended: the exit status, with the
@@ -190,15 +278,20 @@ const noticeShown = (page) => page.$eval("#notice", (notice) => !notice.hidden &
 // refused, and nothing asked of another host.
 async function checkEnded(page, status) {
   await page.waitForSelector("body[data-state=ended]");
-  assert.match(await page.$eval("#exit-status", (shown) => shown.textContent),
-    new RegExp(`exit status ${status}\\b`));
+  assert.match(
+    await page.$eval("#exit-status", (shown) => shown.textContent),
+    new RegExp(`exit status ${status}\\b`),
+  );
   assert.equal(await page.evaluate(() => document.activeElement.id), "exit-status");
   assert.equal(await page.$eval("#line", (line) => getComputedStyle(line).display), "none");
   const transcript = await page.$eval("#transcript", (shown) => shown.textContent);
   assert.equal(transcript.split(text("banner")).length, 2, "the banner shows once");
-  assert.ok(await page.$$eval("#transcript [data-stream=stderr]", (shown) =>
-    shown.every((piece) => /^"\w/.test(getComputedStyle(piece, "::before").content))),
-    "each message on stderr is labelled");
+  assert.ok(
+    await page.$$eval("#transcript [data-stream=stderr]", (shown) =>
+      shown.every((piece) => /^"\w/.test(getComputedStyle(piece, "::before").content)),
+    ),
+    "each message on stderr is labelled",
+  );
   assert.equal(await page.$$eval("img", (images) => images.length), 0);
   assert.deepEqual(page.dialogs, []);
   assert.deepEqual(await page.evaluate(() => window.refusedByPolicy), []);
@@ -223,8 +316,11 @@ try {
   for (const dialogue of dialogues) {
     await check(dialogue.name, async () => {
       const page = await loadPage();
-      assert.equal(await page.evaluate(() => document.activeElement.id), "line",
-        "the keyboard goes to the dialogue on load");
+      assert.equal(
+        await page.evaluate(() => document.activeElement.id),
+        "line",
+        "the keyboard goes to the dialogue on load",
+      );
       assert.ok(await fitsUnwrapped(page), "the banner fits unwrapped");
       for (const step of dialogue.keys) {
         await act(page, step);
@@ -268,7 +364,8 @@ try {
     await page.close();
   });
 
-  await check("a run that throws ends the dialogue, saying so, and keeps what it showed",
+  await check(
+    "a run that throws ends the dialogue, saying so, and keeps what it showed",
     async () => {
       const page = await loadPage();
       await page.keyboard.type("20\n");
@@ -281,12 +378,15 @@ try {
       });
       await page.keyboard.type("30\n");
       await page.waitForSelector("body[data-state=ended]");
-      assert.match(await page.$eval("#exit-status", (shown) => shown.textContent),
-        /^fph stopped: .*\(out of memory in the test\)\..* Run again /);
+      assert.match(
+        await page.$eval("#exit-status", (shown) => shown.textContent),
+        /^fph stopped: .*\(out of memory in the test\)\..* Run again /,
+      );
       assert.equal(await page.evaluate(() => document.activeElement.id), "exit-status");
       assert.deepEqual(await pieces(page), [head, echo("20\n"), frags, echo("30\n")]);
       await page.close();
-    });
+    },
+  );
 
   await check("each stream is decoded as a stream", async () => {
     const page = await openPage();
@@ -295,7 +395,7 @@ try {
     const written = ["\u00e9", "\u20ac", "\u{1f600}", "\n"];
     await page.evaluateOnNewDocument((characters) => {
       WebAssembly.Instance = class {
-        constructor(module, imports) {
+        constructor(_module, imports) {
           const memory = new WebAssembly.Memory({ initial: 1 });
           const wasi = imports.wasi_snapshot_preview1;
           const view = new DataView(memory.buffer);
@@ -319,8 +419,13 @@ try {
     }, written);
     await page.goto(url);
     await page.waitForSelector("body[data-state=ended]");
-    assert.deepEqual(await pieces(page),
-      written.flatMap((character) => [["stdout", character], ["stderr", character]]));
+    assert.deepEqual(
+      await pieces(page),
+      written.flatMap((character) => [
+        ["stdout", character],
+        ["stderr", character],
+      ]),
+    );
     await page.close();
   });
 
@@ -329,14 +434,25 @@ try {
     // What the Copy button hands to the clipboard, which cannot be granted in every browser.
     await page.evaluateOnNewDocument(() => {
       Object.defineProperty(navigator, "clipboard", {
-        value: { writeText: async (copied) => { window.copied = copied; } } });
+        value: {
+          writeText: async (copied) => {
+            window.copied = copied;
+          },
+        },
+      });
     });
     await page.goto(url);
     await page.waitForSelector("body[data-state=waiting]");
     await page.keyboard.type("abc\n");
     await checkEnded(page, 1);
-    const terminal = text("banner") + text("separator") + text("time_prompt") + "abc\n" +
-      text("frags_prompt") + text("message_prefix") + text("time_not_a_number") +
+    const terminal =
+      text("banner") +
+      text("separator") +
+      text("time_prompt") +
+      "abc\n" +
+      text("frags_prompt") +
+      text("message_prefix") +
+      text("time_not_a_number") +
       text("message_end");
     await page.click("#copy");
     await page.waitForFunction(() => window.copied !== undefined);
@@ -350,8 +466,10 @@ try {
     });
     await page.click("#copy");
     await page.waitForFunction(() => document.getElementById("copied").textContent !== "Copied.");
-    assert.match(await page.$eval("#copied", (shown) => shown.textContent),
-      /did not let the page copy: select the text and copy it/);
+    assert.match(
+      await page.$eval("#copied", (shown) => shown.textContent),
+      /did not let the page copy: select the text and copy it/,
+    );
     // Selected and copied with the keys, then pasted into a field of the test's own.
     await page.evaluate(() => {
       window.getSelection().selectAllChildren(document.getElementById("transcript"));
@@ -364,23 +482,35 @@ try {
       pasted.focus();
     });
     await pressWithControl(page, "v");
-    assert.equal((await page.$eval("#pasted", (pasted) => pasted.value)).trimEnd(),
-      terminal.trimEnd());
+    assert.equal(
+      (await page.$eval("#pasted", (pasted) => pasted.value)).trimEnd(),
+      terminal.trimEnd(),
+    );
     await page.close();
   });
 
   // Each way that fph may not start, what brings it about, and what the page must say.
   const failures = [
-    { name: "a browser without WebAssembly", before: () => delete globalThis.WebAssembly,
-      says: /runs no WebAssembly.* another browser\.$/ },
-    { name: "a host's policy without 'wasm-unsafe-eval'",
+    {
+      name: "a browser without WebAssembly",
+      before: () => delete globalThis.WebAssembly,
+      says: /runs no WebAssembly.* another browser\.$/,
+    },
+    {
+      name: "a host's policy without 'wasm-unsafe-eval'",
       serving: { headers: { "Content-Security-Policy": "script-src 'self'" } },
-      says: /Content-Security-Policy does not let the page run WebAssembly.*'wasm-unsafe-eval'/ },
-    { name: "a damaged fph.wasm",
+      says: /Content-Security-Policy does not let the page run WebAssembly.*'wasm-unsafe-eval'/,
+    },
+    {
+      name: "a damaged fph.wasm",
       serving: { changed: { "/fph.wasm": (bytes) => bytes.subarray(0, bytes.length >> 1) } },
-      says: /fph\.wasm \([\d,]+ bytes\) is no WebAssembly module.* damaged/ },
-    { name: "a missing fph.wasm", serving: { changed: { "/fph.wasm": () => null } },
-      says: /404 Not Found\)\. The page needs fph\.wasm beside it/ },
+      says: /fph\.wasm \([\d,]+ bytes\) is no WebAssembly module.* damaged/,
+    },
+    {
+      name: "a missing fph.wasm",
+      serving: { changed: { "/fph.wasm": () => null } },
+      says: /404 Not Found\)\. The page needs fph\.wasm beside it/,
+    },
   ];
   for (const failure of failures) {
     await check(`${failure.name} is told as the cause`, async () => {
@@ -391,8 +521,9 @@ try {
         await page.evaluateOnNewDocument(failure.before);
       }
       await page.goto(served.url);
-      await page.waitForFunction(() => !document.getElementById("notice").textContent
-        .startsWith("Starting"));
+      await page.waitForFunction(
+        () => !document.getElementById("notice").textContent.startsWith("Starting"),
+      );
       assert.match(await noticeShown(page), failure.says);
       assert.ok(await page.$eval("#console", (shown) => shown.hidden));
       await page.close();
@@ -404,7 +535,10 @@ try {
     await act(page, paste("  \n", 1000 * 1000, "20\n30\n"));
     await checkEnded(page, 0);
     const shown = await pieces(page);
-    assert.deepEqual(shown.filter(([stream]) => stream !== "echo"), [head, fragsAndRate(60)]);
+    assert.deepEqual(
+      shown.filter(([stream]) => stream !== "echo"),
+      [head, fragsAndRate(60)],
+    );
     assert.deepEqual(await notes(page), ["[\u2026 2,997,958 more characters sent \u2026]"]);
     assert.equal(await page.$eval("#line", (line) => line.value), "");
     await page.close();
@@ -412,10 +546,13 @@ try {
 
   await check("a megabyte of blanks before the numbers", async () => {
     const page = await loadPage();
-    await act(page, paste(" \t".repeat(511) + " \n", 1024, "20\n30\n"));
+    await act(page, paste(`${" \t".repeat(511)} \n`, 1024, "20\n30\n"));
     await checkEnded(page, 0);
     const shown = await pieces(page);
-    assert.deepEqual(shown.filter(([stream]) => stream !== "echo"), [head, fragsAndRate(60)]);
+    assert.deepEqual(
+      shown.filter(([stream]) => stream !== "echo"),
+      [head, fragsAndRate(60)],
+    );
     await page.close();
   });
 
@@ -423,8 +560,9 @@ try {
     const page = await loadPage();
     await page.keyboard.type("20");
     await act(page, paste("7", 10 * 1024 * 1024));
-    assert.ok(await page.$eval("#refusal",
-      (refusal) => !refusal.hidden && refusal.textContent !== ""));
+    assert.ok(
+      await page.$eval("#refusal", (refusal) => !refusal.hidden && refusal.textContent !== ""),
+    );
     assert.equal(await page.$eval("#line", (line) => line.value), "20");
     await page.keyboard.type(" 30\n");
     await checkEnded(page, 0);
@@ -435,8 +573,10 @@ try {
   if (onPhone) {
     await check("a phone's narrow screen, touch and keyboard", async () => {
       const page = await loadPage();
-      assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth),
-        "nothing is wider than the screen");
+      assert.ok(
+        await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth),
+        "nothing is wider than the screen",
+      );
       await page.evaluate(() => document.activeElement.blur());
       await page.tap("#screen");
       assert.equal(await page.evaluate(() => document.activeElement.tagName), "TEXTAREA");
@@ -451,16 +591,25 @@ try {
 
     await check("a screen of 320 CSS px shows the banner unwrapped", async () => {
       const page = await openPage();
-      await page.setViewport({ width: 320, height: 640, deviceScaleFactor: 2, isMobile: true,
-                               hasTouch: true });
+      await page.setViewport({
+        width: 320,
+        height: 640,
+        deviceScaleFactor: 2,
+        isMobile: true,
+        hasTouch: true,
+      });
       await page.goto(url);
       await page.waitForSelector("body[data-state=waiting]");
       assert.ok(await fitsUnwrapped(page), "the banner fits unwrapped");
-      assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth),
-        "nothing is wider than the screen");
+      assert.ok(
+        await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth),
+        "nothing is wider than the screen",
+      );
       mkdirSync(screenshotFolder, { recursive: true });
-      await page.screenshot({ path: join(screenshotFolder, `${browserName}-320.png`),
-                              fullPage: true });
+      await page.screenshot({
+        path: join(screenshotFolder, `${browserName}-320.png`),
+        fullPage: true,
+      });
       await page.close();
     });
   } else {
@@ -485,6 +634,7 @@ try {
       await page.setJavaScriptEnabled(false);
     }
     await page.goto(url);
+    // biome-ignore lint/performance/useDomNodeTextContent: the text as shown is what is checked
     const told = await page.$eval("main", (main) => main.innerText);
     assert.match(told, /^fph here needs JavaScript, which this browser has turned off/);
     assert.doesNotMatch(told, /Starting fph|opened as a file/);

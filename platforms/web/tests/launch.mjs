@@ -19,8 +19,12 @@ const browsers = {
 };
 
 // Chromium's own calls home, which would only wait for a network that may not be there.
-const chromiumQuiet = ["--disable-background-networking", "--disable-component-update",
-                       "--no-first-run", "--disable-sync"];
+const chromiumQuiet = [
+  "--disable-background-networking",
+  "--disable-component-update",
+  "--no-first-run",
+  "--disable-sync",
+];
 
 // Starts BROWSER (chromium or firefox) headless with a profile of its own, and Firefox with
 // the preferences given. Gives back the browser and a function that closes it and removes the
@@ -43,9 +47,14 @@ export async function launch(name, firefoxPreferences = {}) {
     }
   }
   const { browser: kind, executablePath } = chosen;
-  const browser = await puppeteer.launch({ browser: kind, executablePath, headless: true,
-                                           userDataDir: profile, args,
-                                           extraPrefsFirefox: firefoxPreferences });
+  const browser = await puppeteer.launch({
+    browser: kind,
+    executablePath,
+    headless: true,
+    userDataDir: profile,
+    args,
+    extraPrefsFirefox: firefoxPreferences,
+  });
   const close = async () => {
     await browser.close();
     rmSync(profile, { recursive: true, force: true, maxRetries: 10 });
@@ -53,8 +62,13 @@ export async function launch(name, firefoxPreferences = {}) {
   return { browser, close };
 }
 
-const mediaTypes = { ".html": "text/html; charset=utf-8", ".js": "text/javascript",
-                     ".css": "text/css", ".wasm": "application/wasm", ".txt": "text/plain" };
+const mediaTypes = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript",
+  ".css": "text/css",
+  ".wasm": "application/wasm",
+  ".txt": "text/plain",
+};
 
 // Serves FOLDER's files as a plain static host does, on 127.0.0.1 at a port of the system's
 // choosing, each with the HEADERS given. Each path of CHANGED (such as "/fph.wasm") is served

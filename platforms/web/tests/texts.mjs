@@ -8,13 +8,16 @@ import { readFileSync } from "node:fs";
 
 const stringLiteral = /"((?:[^"\\\n]|\\.)*)"/g;
 const definition = new RegExp(
-  `^inline constexpr std::string_view ([a-z_]+) =\\s*((?:${stringLiteral.source}\\s*)+);`);
+  `^inline constexpr std::string_view ([a-z_]+) =\\s*((?:${stringLiteral.source}\\s*)+);`,
+);
 const escapes = { n: "\n", "\\": "\\", '"': '"' };
 
 function literalText(literal, name) {
-  return literal.replace(/\\(.)/g, (escape, character) => {
+  return literal.replace(/\\(.)/g, (sequence, character) => {
     if (!(character in escapes)) {
-      throw new Error(`texts.h: ${name} has the escape ${escape}, which this parser does not know`);
+      throw new Error(
+        `texts.h: ${name} has the escape ${sequence}, which this parser does not know`,
+      );
     }
     return escapes[character];
   });
@@ -34,7 +37,8 @@ export function readTexts(path) {
     }
     const [whole, name, literals] = found;
     texts[name] = [...literals.matchAll(stringLiteral)]
-      .map(([, literal]) => literalText(literal, name)).join("");
+      .map(([, literal]) => literalText(literal, name))
+      .join("");
     rest = rest.slice(whole.length);
   }
   if (Object.keys(texts).length === 0) {
