@@ -9,7 +9,7 @@
 //   node platforms/web/bench.mjs build-web/fph-VERSION-web [chromium] [firefox]
 
 import { resolve } from "node:path";
-import { launch, serve } from "./tests/launch.mjs";
+import { launch, serve } from "./browsers.mjs";
 
 const runs = 10;
 const [pageFolder, ...chosen] = process.argv.slice(2);

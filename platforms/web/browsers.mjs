@@ -4,12 +4,18 @@
 
 import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { createServer } from "node:http";
+import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { extname, join, normalize } from "node:path";
 
-const puppeteerModule = await import("puppeteer-core").catch(() => {
-  throw new Error("puppeteer-core is not installed: npm ci --prefix platforms/web/tests");
-});
+// puppeteer-core as the tests' lock file pins it, installed beside them.
+const puppeteerModule = (() => {
+  try {
+    return createRequire(new URL("tests/package.json", import.meta.url))("puppeteer-core");
+  } catch {
+    throw new Error("puppeteer-core is not installed: npm ci --prefix platforms/web/tests");
+  }
+})();
 const puppeteer = puppeteerModule.default;
 export const { KnownDevices } = puppeteerModule;
 
@@ -51,15 +57,24 @@ export async function launch(name) {
   return { browser, close };
 }
 
+// The page's files, one a line in page-files.txt: all that it may ask its host for.
+export function readPageFiles() {
+  return readFileSync(new URL("page-files.txt", import.meta.url), "utf8").split("\n")
+    .filter((file) => file !== "");
+}
+
 const mediaTypes = { ".html": "text/html; charset=utf-8", ".js": "text/javascript",
-                     ".css": "text/css", ".wasm": "application/wasm", ".txt": "text/plain" };
+                     ".css": "text/css", ".wasm": "application/wasm", ".txt": "text/plain",
+                     ".svg": "image/svg+xml", ".png": "image/png",
+                     ".webmanifest": "application/manifest+json" };
 
 // Serves FOLDER's files as a plain static host does, on 127.0.0.1 at a port of the system's
 // choosing. Gives back the server and the page's address.
 export async function serve(folder) {
   const server = createServer((request, response) => {
-    const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
     try {
+      // Within the try: an address with a malformed escape is not found, as any other.
+      const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
       const body = readFileSync(join(folder, path.endsWith("/") ? `${path}index.html` : path));
       const mediaType = mediaTypes[extname(path) || ".html"] ?? "application/octet-stream";
       response.writeHead(200, { "Content-Type": mediaType });
