@@ -71,6 +71,11 @@ async function openPage() {
   return page;
 }
 
+// Whether the manual page has both its style sheets: the console page's background, and a
+// heading's own link looking like the heading, which only manual.css gives.
+const manualStyled = (page) => page.evaluate(() =>
+  getComputedStyle(document.body).backgroundColor === "rgb(28, 33, 40)" &&
+  getComputedStyle(document.querySelector("a.permalink")).textDecorationLine === "none");
 const waitForPrompt = (page) => page.waitForSelector("body[data-state=waiting]");
 const transcript = (page) => page.$eval("#transcript", (shown) => shown.textContent);
 const footer = (page) => page.$eval("footer", (shown) => shown.textContent);
@@ -140,7 +145,6 @@ try {
       policy: document.querySelector("meta[http-equiv=Content-Security-Policy]")?.content,
       styled: document.querySelectorAll("[style], style, script").length,
       sheets: [...document.styleSheets].map((sheet) => sheet.href.split("/").at(-1)),
-      background: getComputedStyle(document.body).backgroundColor,
       text: document.body.textContent.replace(/\s+/g, " "),
       back: document.querySelector(".back a")?.href,
       refused: window.refusedByPolicy,
@@ -149,7 +153,7 @@ try {
     assert.match(manual.policy, /default-src 'none'/);
     assert.equal(manual.styled, 0, "inline styles or scripts");
     assert.deepEqual(manual.sheets, ["fph.css", "manual.css"]);
-    assert.equal(manual.background, "rgb(28, 33, 40)", "the console page's background");
+    assert.ok(await manualStyled(page), "styled by fph.css and manual.css");
     for (const told of ["frags per hour", "EXIT STATUS", `fph ${version}`]) {
       assert.ok(manual.text.includes(told), told);
     }
@@ -195,6 +199,7 @@ try {
                             fullPage: true });
     await Promise.all([page.waitForNavigation(), page.click("footer a[href='manual.html']")]);
     assert.ok(await page.$eval("#EXIT_STATUS", (heading) => heading !== null));
+    assert.ok(await manualStyled(page), "styled by fph.css and manual.css");
     // A page opened afresh, at the folder's address or the page's own.
     for (const address of [url, `${url}index.html?from=home-screen`]) {
       const another = await openPage();
