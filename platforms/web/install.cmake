@@ -28,9 +28,50 @@ include(${PROJECT_SOURCE_DIR}/packaging/players_readme.cmake)
 # beside it.
 make_players_readme(${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_BINARY_DIR}/web/README.txt LF)
 configure_file(${CMAKE_CURRENT_BINARY_DIR}/web/README.txt ${fph_page_folder}/README.txt COPYONLY)
-foreach(page_file IN ITEMS index.html fph.css main.js fph-run.js)
-  configure_file(${page_sources}/${page_file} ${fph_page_folder}/${page_file} COPYONLY)
+# The page's files, which the zip, the service worker, the page's tests and the host's README
+# all take from this list. Those in page/ are copied, with fph's version and the list itself
+# filled in where they name them; the build makes the others below.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/page-files.txt fph_page_files)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+                                    ${CMAKE_CURRENT_LIST_DIR}/page-files.txt)
+foreach(page_file IN LISTS fph_page_files)
+  if(EXISTS ${page_sources}/${page_file})
+    configure_file(${page_sources}/${page_file} ${fph_page_folder}/${page_file} @ONLY)
+  endif()
 endforeach()
+
+# The icons for a phone's home screen and an app's window, rasterised from the page's SVG by
+# librsvg, which writes no date into a PNG.
+find_program(FPH_RSVG_CONVERT rsvg-convert DOC "librsvg's rsvg-convert, for the page's icons")
+if(NOT FPH_RSVG_CONVERT)
+  message(FATAL_ERROR "rsvg-convert, which makes the web page's icons, is missing: on Debian, "
+                      "apt-get install librsvg2-bin")
+endif()
+set(page_made)
+foreach(size IN ITEMS 192 512)
+  set(icon ${fph_page_folder}/icon-${size}.png)
+  add_custom_command(OUTPUT ${icon}
+                     COMMAND ${FPH_RSVG_CONVERT} -w ${size} -h ${size} -o ${icon}
+                             ${page_sources}/icon.svg
+                     DEPENDS ${page_sources}/icon.svg VERBATIM)
+  list(APPEND page_made ${icon})
+endforeach()
+# fph.1 as a page of the site, rendered by mandoc, whose HTML styles nothing inline.
+find_program(FPH_MANDOC mandoc DOC "mandoc, which renders the manual page for the web page")
+if(NOT FPH_MANDOC)
+  message(FATAL_ERROR "mandoc, which renders the manual page for the web page, is missing: on "
+                      "Debian, apt-get install mandoc")
+endif()
+set(manual_page ${fph_page_folder}/manual.html)
+add_custom_command(OUTPUT ${manual_page}
+                   COMMAND ${CMAKE_COMMAND} -DMANDOC=${FPH_MANDOC}
+                           -DMANUAL_SOURCE=${PROJECT_SOURCE_DIR}/fph.1
+                           -DMANUAL_PAGE=${manual_page}
+                           -P ${CMAKE_CURRENT_LIST_DIR}/manual_page.cmake
+                   DEPENDS ${PROJECT_SOURCE_DIR}/fph.1 ${CMAKE_CURRENT_LIST_DIR}/manual_page.cmake
+                   VERBATIM)
+list(APPEND page_made ${manual_page})
+add_custom_target(web_page ALL DEPENDS ${page_made})
 # fph.wasm joins the page each time it is built, stripped as the WASI platform's package
 # strips it: the page has no use for its debug information, which is most of its size.
 add_custom_command(TARGET fph POST_BUILD

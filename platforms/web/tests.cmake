@@ -14,3 +14,13 @@ foreach(browser_test IN ITEMS chromium firefox chromium:phone)
   # answers fails the test instead of holding the run.
   set_tests_properties(web_page.${test_name} PROPERTIES LABELS end-to-end TIMEOUT 600)
 endforeach()
+# The page as an app, in each browser: its files as served, its version and manual page, its
+# install (Chromium) and its service worker, offline and from one version to the next.
+foreach(browser IN ITEMS chromium firefox)
+  add_test(NAME web_app.${browser}
+           COMMAND ${FPH_NODE} ${CMAKE_CURRENT_LIST_DIR}/tests/app_test.mjs ${fph_page_folder}
+                   ${PROJECT_SOURCE_DIR}/src/dialogue/texts.h ${PROJECT_VERSION}
+                   ${CMAKE_BINARY_DIR}/screenshots ${browser})
+  # As the page's tests: bounded, far beyond the quarter minute that a run takes.
+  set_tests_properties(web_app.${browser} PROPERTIES LABELS end-to-end TIMEOUT 600)
+endforeach()

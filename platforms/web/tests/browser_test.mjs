@@ -18,12 +18,13 @@ import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
-import { KnownDevices, launch, serve } from "./launch.mjs";
+import { KnownDevices, launch, readPageFiles, serve } from "../browsers.mjs";
 import { readTexts } from "./texts.mjs";
 
 const [pageFolder, textsPath, screenshotFolder, browserName, mode] = process.argv.slice(2);
 const onPhone = mode === "phone";
 const texts = readTexts(textsPath);
+const pageFiles = readPageFiles();
 const text = (name) => {
   assert.ok(name in texts, `texts.h has no text named ${name}`);
   return texts[name];
@@ -297,6 +298,12 @@ async function checkEnded(page, status) {
   assert.deepEqual(await page.evaluate(() => window.refusedByPolicy), []);
   const elsewhere = page.requested.filter((requested) => new URL(requested).origin !== origin);
   assert.deepEqual(elsewhere, [], "requests to another host");
+  const files = page.requested.map((requested) => requested.slice(url.length));
+  assert.deepEqual(
+    files.filter((file) => file !== "" && !pageFiles.includes(file)),
+    [],
+    "files that page-files.txt does not list, which the zip and the service worker lack",
+  );
   for (const file of ["", "main.js", "fph-run.js", "fph.css", "fph.wasm"]) {
     assert.ok(page.requested.includes(url + file), `${url + file} was requested`);
   }

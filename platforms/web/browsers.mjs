@@ -4,12 +4,18 @@
 
 import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { createServer } from "node:http";
+import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { extname, join, normalize } from "node:path";
 
-const puppeteerModule = await import("puppeteer-core").catch(() => {
-  throw new Error("puppeteer-core is not installed: npm ci --prefix platforms/web/tests");
-});
+// puppeteer-core as the tests' lock file pins it, installed beside them.
+const puppeteerModule = (() => {
+  try {
+    return createRequire(new URL("tests/package.json", import.meta.url))("puppeteer-core");
+  } catch {
+    throw new Error("puppeteer-core is not installed: npm ci --prefix platforms/web/tests");
+  }
+})();
 const puppeteer = puppeteerModule.default;
 export const { KnownDevices } = puppeteerModule;
 
@@ -62,12 +68,22 @@ export async function launch(name, firefoxPreferences = {}) {
   return { browser, close };
 }
 
+// The page's files, one a line in page-files.txt: all that it may ask its host for.
+export function readPageFiles() {
+  return readFileSync(new URL("page-files.txt", import.meta.url), "utf8")
+    .split("\n")
+    .filter((file) => file !== "");
+}
+
 const mediaTypes = {
   ".html": "text/html; charset=utf-8",
   ".js": "text/javascript",
   ".css": "text/css",
   ".wasm": "application/wasm",
   ".txt": "text/plain",
+  ".svg": "image/svg+xml",
+  ".png": "image/png",
+  ".webmanifest": "application/manifest+json",
 };
 
 // Serves FOLDER's files as a plain static host does, on 127.0.0.1 at a port of the system's
@@ -76,8 +92,9 @@ const mediaTypes = {
 // back the server and the page's address.
 export async function serve(folder, { headers = {}, changed = {} } = {}) {
   const server = createServer((request, response) => {
-    const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
     try {
+      // Within the try: an address with a malformed escape is not found, as any other.
+      const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
       const read = readFileSync(join(folder, path.endsWith("/") ? `${path}index.html` : path));
       const body = changed[path] ? changed[path](read) : read;
       if (body === null) {
