@@ -27,13 +27,14 @@ install_zig() {
 
 # Makes the packages of each PRESET named twice, in clones of the last commit in two folders,
 # $scratch/clone and $scratch/another/clone, dated by that commit, so that the two can be
-# compared.
+# compared. The second is made under a umask that lets no one else read what is made.
 make_packages_twice() {
   export SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
   local clone preset
   for clone in "$scratch/clone" "$scratch/another/clone"; do
-    git clone --quiet . "$clone"
     (
+      [[ $clone == "$scratch/clone" ]] || umask 077
+      git clone --quiet . "$clone"
       cd "$clone"
       for preset in "$@"; do
         cmake --preset "$preset" -DBUILD_TESTING=OFF
@@ -165,7 +166,7 @@ same_packages_under_reprotest() {
   ((cpus > 1)) && cpus=$((cpus - 1))
   [[ -e /nonexistent ]] && home_existed=true
   local status=0
-  reprotest --no-diffoscope --min-cpus="$cpus" --vary=-user_group --source-root="$scratch/reprotest-source" \
+  reprotest --verbosity=1 --no-diffoscope --min-cpus="$cpus" --vary=-user_group --source-root="$scratch/reprotest-source" \
     "export SOURCE_DATE_EPOCH=\$(git log -1 --format=%ct) ZIG_GLOBAL_CACHE_DIR=$scratch/zig-cache
      cmake --preset $preset -DBUILD_TESTING=OFF && cmake --build --preset $preset &&
      cpack --preset $preset" "$folder/fph[-_]*" || status=$?
