@@ -5,8 +5,9 @@
 # An archive (a tarball, a zip) lists its entries in the order that the file system listed
 # the staged folder in, which another file system gives otherwise. The archive is made again
 # from the staged files in sorted order, with the options that CPack makes it with, so that in
-# that order it is the same, byte for byte. Folders are made as the files are unpacked: the
-# archives name no folder but their top one, which CPack leaves out too.
+# that order it is the same, byte for byte, but for a zip's time zone (below). Folders are made
+# as the files are unpacked: the archives name no folder but their top one, which CPack leaves
+# out too.
 #
 # A .deb is an ar archive whose members' modes are those that the builder's umask gave the
 # files that CPack wrote them from: each member's mode is made that of a file any builder
@@ -25,8 +26,10 @@ function(make_archive_in_sorted_order archive format)
   else()
     set(compression z)
   endif()
+  # A zip's entries are dated in the builder's time zone, so they are dated in UTC.
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -E tar c${compression}f ${archive} --format=${format}
+    COMMAND ${CMAKE_COMMAND} -E env TZ=UTC0
+            ${CMAKE_COMMAND} -E tar c${compression}f ${archive} --format=${format}
             --files-from=${file_list_file}
     WORKING_DIRECTORY ${CPACK_TOPLEVEL_DIRECTORY} COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
