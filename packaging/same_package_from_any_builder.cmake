@@ -5,9 +5,9 @@
 # An archive (a tarball, a zip) lists its entries in the order that the file system listed
 # the staged folder in, which another file system gives otherwise. The archive is made again
 # from the staged files in sorted order, with the options that CPack makes it with, so that in
-# that order it is the same, byte for byte, but for a zip's time zone (below). Folders are made
-# as the files are unpacked: the archives name no folder but their top one, which CPack leaves
-# out too.
+# that order it is the same, byte for byte, but for a zip's time zone (below). It lists the
+# files alone: the folders that hold them are made as they are unpacked, and an entry for a
+# folder would bring its files in the file system's order again.
 #
 # A .deb is an ar archive whose members' modes are those that the builder's umask gave the
 # files that CPack wrote them from: each member's mode is made that of a file any builder
