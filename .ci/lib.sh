@@ -162,11 +162,11 @@ same_packages_under_reprotest() {
   folder=$(preset_folder "$preset")
   rm -rf "$scratch/reprotest-source"
   git clone --quiet . "$scratch/reprotest-source"
-  cpus=$(nproc)
-  ((cpus > 1)) && cpus=$((cpus - 1))
+  cpus=$(($(nproc) > 1 ? $(nproc) - 1 : 1))
   [[ -e /nonexistent ]] && home_existed=true
   local status=0
-  reprotest --verbosity=1 --no-diffoscope --min-cpus="$cpus" --vary=-user_group --source-root="$scratch/reprotest-source" \
+  reprotest --verbosity=1 --no-diffoscope --min-cpus="$cpus" --vary=-user_group \
+    --source-root="$scratch/reprotest-source" \
     "export SOURCE_DATE_EPOCH=\$(git log -1 --format=%ct) ZIG_GLOBAL_CACHE_DIR=$scratch/zig-cache
      cmake --preset $preset -DBUILD_TESTING=OFF && cmake --build --preset $preset &&
      cpack --preset $preset" "$folder/fph[-_]*" || status=$?

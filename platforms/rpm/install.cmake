@@ -46,7 +46,8 @@ set(CPACK_RPM_USER_FILELIST "%license /usr/${licence_dir}/LICENSE")
 # project's own. The one that names the source folder is left out, so that the package does
 # not change with the folder it is built in.
 string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
-separate_arguments(packager_flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}}")
+separate_arguments(packager_flags UNIX_COMMAND
+                   "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}}")
 set(project_flags $<FILTER:$<TARGET_PROPERTY:fph,COMPILE_OPTIONS>,EXCLUDE,^-ffile-prefix-map=>)
 set(optflags_file ${CMAKE_BINARY_DIR}/rpm/optflags)
 file(GENERATE OUTPUT ${optflags_file} CONTENT "$<JOIN:${packager_flags};${project_flags}, >\n")

@@ -51,7 +51,8 @@ const cases = [
     name: "a Node.js without fph.wasm's WASI, before fph.wasm is looked for",
     make: () => {},
     options: ["--require", oldNode],
-    line: /this Node\.js, 18\.16\.1, has no WASI for fph\.wasm: run it with Node\.js 18\.17 or later/,
+    line: new RegExp("this Node\\.js, 18\\.16\\.1, has no WASI for fph\\.wasm: " +
+                     "run it with Node\\.js 18\\.17 or later"),
   },
 ];
 
