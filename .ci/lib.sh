@@ -29,14 +29,15 @@ install_zig() {
 
 # Makes the packages of each PRESET named twice, in clones of the last commit in two folders,
 # $scratch/clone and $scratch/another/clone, dated by that commit, so that the two can be
-# compared.
+# compared. The second is made under a umask that lets no one else read what is made.
 make_packages_twice() {
   SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
   export SOURCE_DATE_EPOCH
   local clone preset
   for clone in "$scratch/clone" "$scratch/another/clone"; do
-    git clone --quiet . "$clone"
     (
+      [[ $clone == "$scratch/clone" ]] || umask 077
+      git clone --quiet . "$clone"
       cd "$clone"
       for preset in "$@"; do
         cmake --preset "$preset" -DBUILD_TESTING=OFF
@@ -203,4 +204,30 @@ needs_what_stage_leaves() {
     echo "$(basename "$0"): $path is missing: run .ci/$stage first" >&2
     exit 1
   fi
+}
+
+# Whether the packages of PRESET come out the same, byte for byte, from two builds under
+# reprotest, which varies between them what may differ from one builder to another: the build
+# path, the umask, the time zone, the locales, the environment, the number of CPUs, the time,
+# the file system's order of entries, the home, the kernel's name, the host's and the domain's
+# names and ASLR. Both build a clone of the last commit, dated by it as packagers are told. The
+# first build runs on all CPUs but one, the second on all. The user and group are not varied:
+# that asks for sudo and a second account, which a builder's machine need not have. The second
+# build's home is a folder that must not exist; the caches that would fill it (zig's) are kept
+# in the scratch folder, shared by both builds, and whatever else is made there is removed.
+same_packages_under_reprotest() {
+  local preset=$1 folder cpus home_existed=false
+  folder=$(preset_folder "$preset")
+  rm -rf "$scratch/reprotest-source"
+  git clone --quiet . "$scratch/reprotest-source"
+  cpus=$(($(nproc) > 1 ? $(nproc) - 1 : 1))
+  [[ -e /nonexistent ]] && home_existed=true
+  local status=0
+  reprotest --verbosity=1 --no-diffoscope --min-cpus="$cpus" --vary=-user_group \
+    --source-root="$scratch/reprotest-source" \
+    "export SOURCE_DATE_EPOCH=\$(git log -1 --format=%ct) ZIG_GLOBAL_CACHE_DIR=$scratch/zig-cache
+     cmake --preset $preset -DBUILD_TESTING=OFF && cmake --build --preset $preset &&
+     cpack --preset $preset" "$folder/fph[-_]*" || status=$?
+  [[ $home_existed == true ]] || rm -rf /nonexistent
+  return "$status"
 }

@@ -8,12 +8,26 @@ if(FPH_SANITIZE OR FPH_FUZZ)
   return()
 endif()
 add_compile_options_if_taken(-fstack-protector-strong -fcf-protection)
+# The stack is probed page by page as a frame grows, so that no frame can step over the guard
+# page below it, as Fedora's, Ubuntu's and Debian's own packages are built. clang takes the
+# option for every target, but leaves it unused, with a warning, for a target that has no such
+# probes (WebAssembly), so that warning refuses it too. The project's options follow the
+# packager's flags, and the last of them wins, so it is added only where the packager's flags
+# name it neither way.
+include(CheckCXXSourceCompiles)
+set(CMAKE_REQUIRED_FLAGS -fstack-clash-protection)
+check_cxx_source_compiles("int main() {}" fph_compiler_takes_stack_clash_protection
+                          FAIL_REGEX "argument unused during compilation")
+unset(CMAKE_REQUIRED_FLAGS)
+if(fph_compiler_takes_stack_clash_protection AND
+   NOT CMAKE_CXX_FLAGS MATCHES "-f(no-)?stack-clash-protection")
+  add_compile_options(-fstack-clash-protection)
+endif()
 add_link_options_if_taken(LINKER:-z,relro LINKER:-z,now)
 # Fortified calls, at the level the packager's flags give, or the compiler gives by itself
 # when it optimises (as Ubuntu's does). The project's level 2 is added only where neither names
 # one, so it never redefines another; flags that undefine _FORTIFY_SOURCE are the packager's
 # choice too. Fortified calls need the optimiser, so only the optimised configurations get it.
-include(CheckCXXSourceCompiles)
 set(CMAKE_REQUIRED_FLAGS -O2)
 check_cxx_source_compiles([[
   #ifndef _FORTIFY_SOURCE

@@ -41,13 +41,24 @@ set(CPACK_PACKAGE_RELOCATABLE OFF)
 set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/licenses /usr/share/man
                                                   /usr/share/man/man1)
 set(CPACK_RPM_USER_FILELIST "%license /usr/${licence_dir}/LICENSE")
+# The header's OPTFLAGS tells the compiler's flags that fph was built with, which rpm would
+# otherwise take from its own defaults: the packager's, those of the build type, then the
+# project's own. The one that names the source folder is left out, so that the package does
+# not change with the folder it is built in.
+string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
+separate_arguments(packager_flags UNIX_COMMAND
+                   "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}}")
+set(project_flags $<FILTER:$<TARGET_PROPERTY:fph,COMPILE_OPTIONS>,EXCLUDE,^-ffile-prefix-map=>)
+set(optflags_file ${CMAKE_BINARY_DIR}/rpm/optflags)
+file(GENERATE OUTPUT ${optflags_file} CONTENT "$<JOIN:${packager_flags};${project_flags}, >\n")
 # rpmbuild's settings: the packager. A build host that is no machine's, and, with
 # SOURCE_DATE_EPOCH set, the build time and no file time later than it, so that the same
 # sources make the same package. No links from the executable's build ID in /usr/lib/.build-id,
-# which serve a package of debugging information, and there is none.
+# which serve a package of debugging information, and there is none. The flags, as above.
 string(JOIN "\n" CPACK_RPM_SPEC_MORE_DEFINE
   "%define packager ${FPH_PACKAGE_MAINTAINER}"
   "%define _buildhost reproducible"
   "%define use_source_date_epoch_as_buildtime 1"
   "%define clamp_mtime_to_source_date_epoch 1"
-  "%define _build_id_links none")
+  "%define _build_id_links none"
+  "%define optflags %(cat '${optflags_file}')")

@@ -6,4 +6,4 @@
 # address, with no loader to do it.
 set(fph_system posix)
 include(${PROJECT_SOURCE_DIR}/cmake/hardening.cmake)
-add_link_options(-static)
+add_link_options(-static -Wl,--build-id=sha1)
