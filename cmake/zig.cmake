@@ -46,7 +46,8 @@ set(CMAKE_SYSTEM_PROCESSOR ${FPH_PROCESSOR})
 # this file again and are given what it was given. zig builds the C and C++ libraries that it
 # links anew for each optimisation mode, which takes minutes; the checks are built in the mode
 # of the presets, Release, so that they and the build share one.
-list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES FPH_ZIG_TARGET FPH_ZIG_CPU FPH_PROCESSOR)
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES FPH_ZIG_TARGET FPH_ZIG_CPU FPH_PROCESSOR
+     FPH_EMULATOR)
 set(CMAKE_TRY_COMPILE_CONFIGURATION Release)
 
 cmake_path(SET source_dir NORMALIZE "${CMAKE_CURRENT_LIST_DIR}/..")
@@ -115,18 +116,18 @@ endif()
 # emulator that runs as that processor, so that an instruction it lacks fails a test. A
 # platform for another system names its own emulator.
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
-  set(native_emulator "")
+  set(default_emulator "")
   if(NOT FPH_PROCESSOR STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR)
-    set(native_emulator qemu-${zig_processor})
+    set(default_emulator qemu-${zig_processor})
   endif()
-  set(FPH_EMULATOR "${native_emulator}" CACHE STRING "The emulator that runs the tests, with \
+  set(FPH_EMULATOR "${default_emulator}" CACHE STRING "The emulator that runs the tests, with \
 its options, such as qemu-arm;-cpu;arm1176 (empty: they run natively)")
   if(FPH_EMULATOR)
     set(emulator_options ${FPH_EMULATOR})
     list(POP_FRONT emulator_options emulator_name)
-    find_program(emulator ${emulator_name} NO_CACHE)
-    if(emulator)
-      set(CMAKE_CROSSCOMPILING_EMULATOR ${emulator} ${emulator_options})
+    find_program(emulator_path ${emulator_name} NO_CACHE)
+    if(emulator_path)
+      set(CMAKE_CROSSCOMPILING_EMULATOR ${emulator_path} ${emulator_options})
     else()
       message(NOTICE "${emulator_name} is not found, so the tests cannot run: "
                      "apt-get install qemu-user")
