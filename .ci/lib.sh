@@ -142,10 +142,13 @@ preset_folder() {
     folder($name) | sub("^\\$\\{sourceDir\\}/"; "") | gsub("\\$\\{presetName\\}"; $name)' \
     CMakePresets.json
 }
-# The value that configure preset NAME gives the cache variable VARIABLE itself.
+# The value that configure preset NAME gives the cache variable VARIABLE: its own, or the
+# nearest one it inherits.
 preset_cache_variable() {
   jq -r --arg name "$1" --arg variable "$2" "$presets_jq"'
-    preset($name) | .cacheVariables[$variable] // empty' CMakePresets.json
+    def value($name):
+      preset($name) | .cacheVariables[$variable] // first(parents($name) | value(.));
+    value($name) // empty' CMakePresets.json
 }
 # Whether there is a KIND preset (build, test, package, workflow) named NAME.
 has_preset() {

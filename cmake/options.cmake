@@ -1,7 +1,8 @@
 # The project's own cache options, each with its help, for a configure to set with -D. The
 # programs that a build finds (FPH_NODE, FPH_ZIG, FPH_QEMU) are cache variables too, found
-# where they are used; FPH_ZIG_TARGET stays in cmake/zig.cmake, the toolchain file, which every
-# try_compile reads again on its own.
+# where they are used. The zig toolchain's own, FPH_ZIG_TARGET, FPH_ZIG_CPU, FPH_PROCESSOR and
+# FPH_EMULATOR, stay in cmake/zig.cmake, the toolchain file, which every try_compile reads
+# again on its own.
 option(FPH_SANITIZE "Build everything with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(FPH_FUZZ "Build the libFuzzer targets in fuzz/, and everything with their hooks (clang)" OFF)
 option(FPH_BENCH "Build the benchmark's reference programs in bench/" OFF)

@@ -1,6 +1,6 @@
 # Cross build with the Zig toolchain: clang with libc++, and with musl's C library, macOS's SDK
 # or WASI's libc, for the target that the cache variable FPH_ZIG_TARGET names as zig names it
-# (x86_64-linux-musl, aarch64-linux-musl, x86_64-macos, aarch64-macos, wasm32-wasi). zig is the
+# (x86_64-linux-musl, arm-linux-musleabihf, x86_64-macos, wasm32-wasi...). zig is the
 # one found first of: the ZIG environment variable, the project's own install (tools/zig), the
 # PATH. The archiver, strip and, for macOS, install_name_tool are LLVM's, which read and write
 # every object format that zig makes.
@@ -11,6 +11,14 @@ if(NOT FPH_ZIG_TARGET MATCHES "^([a-z0-9_]+)-([a-z0-9_]+)(-[a-z0-9_.]+)?$")
 endif()
 set(zig_processor ${CMAKE_MATCH_1})
 set(zig_os ${CMAKE_MATCH_2})
+# zig builds for its target's baseline processor unless told one: x86's has SSE2, which an i686
+# lacks, and 32-bit ARM's is an ARMv7, which the Raspberry Pi 1 and Zero are not.
+set(FPH_ZIG_CPU "" CACHE STRING "The processor that zig builds for, as -mcpu names it \
+(empty: the target's baseline)")
+# The players and the packages know the processor as `uname -m` names it on the oldest machine
+# that the build runs on (i686, armv6l), which zig's target does not say.
+set(FPH_PROCESSOR ${zig_processor} CACHE STRING "The processor as `uname -m` names it on \
+the oldest machine that the build runs on")
 if(zig_os STREQUAL "linux")
   set(CMAKE_SYSTEM_NAME Linux)
 elseif(zig_os STREQUAL "macos")
@@ -32,13 +40,14 @@ else()
   endif()
   set(CMAKE_SYSTEM_NAME Generic)
 endif()
-set(CMAKE_SYSTEM_PROCESSOR ${zig_processor})
+set(CMAKE_SYSTEM_PROCESSOR ${FPH_PROCESSOR})
 
 # The checks that the build makes of the toolchain build in projects of their own, which read
 # this file again and are given what it was given. zig builds the C and C++ libraries that it
 # links anew for each optimisation mode, which takes minutes; the checks are built in the mode
 # of the presets, Release, so that they and the build share one.
-list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES FPH_ZIG_TARGET)
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES FPH_ZIG_TARGET FPH_ZIG_CPU FPH_PROCESSOR
+     FPH_EMULATOR)
 set(CMAKE_TRY_COMPILE_CONFIGURATION Release)
 
 cmake_path(SET source_dir NORMALIZE "${CMAKE_CURRENT_LIST_DIR}/..")
@@ -65,8 +74,14 @@ else()
   endif()
 endif()
 
-set(CMAKE_C_COMPILER "${zig}" cc -target ${FPH_ZIG_TARGET})
-set(CMAKE_CXX_COMPILER "${zig}" c++ -target ${FPH_ZIG_TARGET})
+# The processor is given with the target, to every compile and link, so that zig's own C and
+# C++ libraries are built for it too.
+set(zig_target -target ${FPH_ZIG_TARGET})
+if(FPH_ZIG_CPU)
+  list(APPEND zig_target -mcpu=${FPH_ZIG_CPU})
+endif()
+set(CMAKE_C_COMPILER "${zig}" cc ${zig_target})
+set(CMAKE_CXX_COMPILER "${zig}" c++ ${zig_target})
 # Executables for Linux are position-independent, as Debian's compilers make them by default;
 # macOS's always are. Given from the start, this builds the checks so too, which share zig's
 # libraries with the build.
@@ -96,14 +111,26 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Darwin")
 endif()
 
 # Tests and their discovery run natively where the machine runs the target's code, and under
-# qemu's user-mode emulator where it runs Linux but on another processor. A platform for
-# another system names its own emulator.
-if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT zig_processor STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR)
-  find_program(FPH_QEMU qemu-${zig_processor} DOC "qemu's user-mode emulator, to run the tests")
-  if(FPH_QEMU)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${FPH_QEMU})
-  else()
-    message(NOTICE "qemu-${zig_processor} is not found, so the tests cannot run: "
-                   "apt-get install qemu-user")
+# qemu's user-mode emulator where it runs Linux but on another processor: by default qemu's
+# for zig's, with qemu's default processor for it. A build for an older processor names the
+# emulator that runs as that processor, so that an instruction it lacks fails a test. A
+# platform for another system names its own emulator.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  set(default_emulator "")
+  if(NOT FPH_PROCESSOR STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR)
+    set(default_emulator qemu-${zig_processor})
+  endif()
+  set(FPH_EMULATOR "${default_emulator}" CACHE STRING "The emulator that runs the tests, with \
+its options, such as qemu-arm;-cpu;arm1176 (empty: they run natively)")
+  if(FPH_EMULATOR)
+    set(emulator_options ${FPH_EMULATOR})
+    list(POP_FRONT emulator_options emulator_name)
+    find_program(emulator_path ${emulator_name} NO_CACHE)
+    if(emulator_path)
+      set(CMAKE_CROSSCOMPILING_EMULATOR ${emulator_path} ${emulator_options})
+    else()
+      message(NOTICE "${emulator_name} is not found, so the tests cannot run: "
+                     "apt-get install qemu-user")
+    endif()
   endif()
 endif()
