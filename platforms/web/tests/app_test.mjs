@@ -17,22 +17,12 @@ import { get } from "node:http";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { launch, readPageFiles, serve } from "../browsers.mjs";
+import { check, exitStatus } from "./checks.mjs";
 import { readTexts } from "./texts.mjs";
 
 const [pageFolder, textsPath, version, screenshotFolder, browserName] = process.argv.slice(2);
 const pageFiles = readPageFiles();
 const { browser, close } = await launch(browserName);
-let failed = false;
-
-async function check(name, body) {
-  try {
-    await body();
-    console.log(`ok: ${name}`);
-  } catch (error) {
-    failed = true;
-    console.log(`FAILED: ${name}\n${error.stack}`);
-  }
-}
 
 // A copy of the page's folder, served; stop() takes the host away, connections and all. Each
 // is removed at the end, whatever the checks' outcome.
@@ -262,4 +252,4 @@ try {
     remove();
   }
 }
-process.exitCode = failed ? 1 : 0;
+process.exitCode = exitStatus();

@@ -19,6 +19,7 @@ import { mkdirSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { KnownDevices, launch, readPageFiles, serve } from "../browsers.mjs";
+import { check, exitStatus } from "./checks.mjs";
 import { readTexts } from "./texts.mjs";
 
 const [pageFolder, textsPath, screenshotFolder, browserName, mode] = process.argv.slice(2);
@@ -182,7 +183,6 @@ const { server, url } = await serve(resolve(pageFolder));
 const servers = [server];
 const origin = new URL(url).origin;
 const { browser, close } = await launch(browserName);
-let failed = false;
 
 // A fresh page, which records every request it makes and every dialog box it opens.
 async function openPage() {
@@ -306,16 +306,6 @@ async function checkEnded(page, status) {
   );
   for (const file of ["", "main.js", "fph-run.js", "fph.css", "fph.wasm"]) {
     assert.ok(page.requested.includes(url + file), `${url + file} was requested`);
-  }
-}
-
-async function check(name, body) {
-  try {
-    await body();
-    console.log(`ok: ${name}`);
-  } catch (error) {
-    failed = true;
-    console.log(`FAILED: ${name}\n${error.stack}`);
   }
 }
 
@@ -654,4 +644,4 @@ try {
     each.close();
   }
 }
-process.exitCode = failed ? 1 : 0;
+process.exitCode = exitStatus();
