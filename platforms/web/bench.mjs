@@ -191,7 +191,7 @@ try {
       const { before, after } = await heapOverRuns(browser, url);
       row(
         "JavaScript heap after a megabyte of blanks",
-        `${before} MiB, after 100 more runs ` + `over it ${after} MiB`,
+        `${before} MiB, after 100 more runs over it ${after} MiB`,
       );
     }
     await close();
