@@ -1,6 +1,6 @@
 # The project's own cache options, each with its help, for a configure to set with -D. The
-# programs that a build finds (FPH_NODE, FPH_ZIG, FPH_QEMU) are cache variables too, found
-# where they are used. The zig toolchain's own, FPH_ZIG_TARGET, FPH_ZIG_CPU, FPH_PROCESSOR and
+# programs that a build finds (FPH_NODE, FPH_ZIG) are cache variables too, found where they
+# are used. The zig toolchain's own, FPH_ZIG_TARGET, FPH_ZIG_CPU, FPH_PROCESSOR and
 # FPH_EMULATOR, stay in cmake/zig.cmake, the toolchain file, which every try_compile reads
 # again on its own.
 option(FPH_SANITIZE "Build everything with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)

@@ -60,16 +60,18 @@ if(DEFINED ENV{ZIG})
                         "program: name zig, or unset it to use the project's own (${install_zig})")
   endif()
 else()
-  # Where npm installs it is said once, in the pin's own package.json.
+  # Where npm installs it, and its version, are said once, in the pin's own package.json.
   file(READ ${source_dir}tools/zig/package.json zig_package)
   string(JSON installed_zig GET "${zig_package}" config zig)
+  string(JSON zig_package_name MEMBER "${zig_package}" dependencies 0)
+  string(JSON pinned_zig GET "${zig_package}" dependencies ${zig_package_name})
   cmake_path(GET installed_zig PARENT_PATH installed_zig_dir)
   find_program(FPH_ZIG zig PATHS ${source_dir}tools/zig/${installed_zig_dir}
                NO_DEFAULT_PATH DOC "zig, for the Zig toolchain's builds")
   find_program(FPH_ZIG zig DOC "zig, for the Zig toolchain's builds")
   set(zig "${FPH_ZIG}")
   if(NOT zig)
-    message(FATAL_ERROR "zig is not found. Install the project's own, Zig 0.11.0, with "
+    message(FATAL_ERROR "zig is not found. Install the project's own, Zig ${pinned_zig}, with "
                         "`${install_zig}`, or name one in the ZIG environment variable")
   endif()
 endif()

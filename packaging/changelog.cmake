@@ -1,7 +1,8 @@
 # CHANGELOG.md as a package's changelog, for the scripts that make each distribution's package
 # documents (include() it). Each "## VERSION - DATE" section is an entry, newest first as
 # CHANGELOG.md has them; its list items become the entry's items, and their continuation lines
-# stay under them.
+# stay under them. A first section "## Unreleased" holds changes that no released version has,
+# so it is no entry: a package is of project()'s version, the newest released.
 
 # Sets OUT_weekday, OUT_day, OUT_month and OUT_year to the parts of ISO_DATE as package tools
 # write them: 2026-12-24 is Thu, 24, Dec and 2026. The tools check the day of the week, so it
@@ -32,6 +33,21 @@ function(changelog_date iso_date out)
   set(${out}_year "${CMAKE_MATCH_1}" PARENT_SCOPE)
 endfunction()
 
+# Sets OUT to the hour, two digits, of the entry dated ISO_DATE, given the OLDER_DATES of the
+# entries below it: how many of them have the same date.
+function(entry_hour iso_date older_dates out)
+  set(same_day_older 0)
+  foreach(older_date IN LISTS older_dates)
+    if(older_date STREQUAL iso_date)
+      math(EXPR same_day_older "${same_day_older} + 1")
+    endif()
+  endforeach()
+  if(same_day_older LESS 10)
+    set(same_day_older "0${same_day_older}")
+  endif()
+  set(${out} "${same_day_older}" PARENT_SCOPE)
+endfunction()
+
 # Writes the changelog of MARKDOWN to OUTPUT in a package's form, given by the rest: each entry
 # is OPENING, then its items, the first line of each after ITEM and each continuation line after
 # CONTINUATION, then CLOSING; an empty line separates two entries. OPENING and CLOSING are
@@ -51,8 +67,12 @@ function(write_changelog markdown output opening closing item continuation)
   endforeach()
   set(text "")
   set(entry_closing "")
+  set(in_unreleased FALSE)
   foreach(line IN LISTS lines)
-    if(line MATCHES "^## ([^ ]+) - (.+)$")
+    if(line STREQUAL "## Unreleased" AND text STREQUAL "" AND NOT in_unreleased)
+      set(in_unreleased TRUE)
+    elseif(line MATCHES "^## ([^ ]+) - (.+)$")
+      set(in_unreleased FALSE)
       set(version "${CMAKE_MATCH_1}")
       set(iso_date "${CMAKE_MATCH_2}")
       changelog_date("${iso_date}" date)
@@ -61,24 +81,19 @@ function(write_changelog markdown output opening closing item continuation)
       endforeach()
       # This entry's date is the first of those left; the rest are the older entries'.
       list(POP_FRONT dates)
-      set(same_day_older 0)
-      foreach(older_date IN LISTS dates)
-        if(older_date STREQUAL iso_date)
-          math(EXPR same_day_older "${same_day_older} + 1")
-        endif()
-      endforeach()
-      set(hour "${same_day_older}")
-      if(same_day_older LESS 10)
-        set(hour "0${same_day_older}")
-      endif()
+      entry_hour(${iso_date} "${dates}" hour)
       if(NOT text STREQUAL "")
         string(APPEND text "${entry_closing}\n")
       endif()
       string(CONFIGURE "${opening}" entry_opening @ONLY)
       string(CONFIGURE "${closing}" entry_closing @ONLY)
       string(APPEND text "${entry_opening}")
-    elseif(text STREQUAL "")
-      # The heading and the words before the first version.
+    elseif(line STREQUAL "## Unreleased")
+      message(FATAL_ERROR "CHANGELOG.md: '## Unreleased' is the first heading or none")
+    elseif(line MATCHES "^## ")
+      message(FATAL_ERROR "CHANGELOG.md: '${line}' is not '## VERSION - DATE'")
+    elseif(text STREQUAL "" OR in_unreleased)
+      # The heading and the words before the first version, or the changes not released yet.
     elseif(line MATCHES "^- (.*)$")
       string(APPEND text "${item}${CMAKE_MATCH_1}\n")
     elseif(line MATCHES "^  (.*)$")

@@ -2,7 +2,9 @@
 # PROJECT_VERSION, is the one that the documents in SOURCE_DIR name wherever they name the
 # current version, so that a new version cannot leave one of them behind.
 #
-# - CHANGELOG.md's newest heading, "## VERSION - DATE", is this version's;
+# - CHANGELOG.md's newest version heading, "## VERSION - DATE", is this version's. Above it,
+#   as its first heading only, CHANGELOG.md may have "## Unreleased": the changes made since,
+#   which no version has yet, so project() keeps the last released version until a release;
 # - the manual page's .TH line, '.TH FPH 1 DATE "fph VERSION" ...', names this version and
 #   that heading's date;
 # - every package that README.md and docs/ name by a version (fph_1.3.0_amd64.deb,
@@ -12,7 +14,18 @@
 set(failures "")
 
 file(STRINGS ${SOURCE_DIR}/CHANGELOG.md headings REGEX "^## ")
-list(GET headings 0 newest)
+list(FIND headings "## Unreleased" unreleased_at)
+if(unreleased_at EQUAL 0)
+  list(POP_FRONT headings)
+  list(FIND headings "## Unreleased" unreleased_at)
+endif()
+if(NOT unreleased_at EQUAL -1)
+  list(APPEND failures "CHANGELOG.md has '## Unreleased' below its first heading")
+endif()
+set(newest "")
+if(headings)
+  list(GET headings 0 newest)
+endif()
 if(newest MATCHES "^## ([^ ]+) - ([0-9-]+)$")
   set(changelog_version "${CMAKE_MATCH_1}")
   set(changelog_date "${CMAKE_MATCH_2}")
@@ -20,7 +33,8 @@ if(newest MATCHES "^## ([^ ]+) - ([0-9-]+)$")
     list(APPEND failures "CHANGELOG.md's newest version is ${changelog_version}")
   endif()
 else()
-  list(APPEND failures "CHANGELOG.md's newest heading is not '## VERSION - DATE': '${newest}'")
+  list(APPEND failures
+       "CHANGELOG.md's newest version heading is not '## VERSION - DATE': '${newest}'")
 endif()
 
 file(STRINGS ${SOURCE_DIR}/fph.1 title REGEX "^\\.TH ")

@@ -1,10 +1,11 @@
-# The test documents_tell_the_messages, run with cmake -P: has CHECK (quoted_texts_check) look
-# for every prompt and message of the dialogue in each document that a player reads, all made
-# in OUTPUT_DIR from the sources in SOURCE_DIR:
+# The test documents_tell_the_messages, run with cmake -P: has CHECK (quoted_texts_check)
+# compare every document that a player reads with the prompts and messages of the dialogue,
+# each named by its source in SOURCE_DIR:
 #   - README.md, which the Debian package installs;
-#   - the manual page, rendered as man shows it;
-#   - the players' README of every platform that has one, platforms/NAME/README.in, made as
-#     its package makes it (packaging/players_readme.cmake), for project()'s PROJECT_VERSION.
+#   - the manual page, rendered as man shows it, in OUTPUT_DIR;
+#   - packaging/players-readme.txt, the part that every platform's players' README shares, and
+#     each platform's own part, platforms/NAME/README.in, which must place the shared one
+#     (packaging/players_readme.cmake).
 #
 # groff renders the manual page for a terminal, as man does, without the overstrikes that make
 # bold, on lines longer than any of its paragraphs and without hyphenation: no text quoted in
@@ -23,22 +24,24 @@ if(NOT rendered EQUAL 0)
   message(FATAL_ERROR "groff could not render ${SOURCE_DIR}/fph.1")
 endif()
 
-include(${SOURCE_DIR}/packaging/players_readme.cmake)
-file(GLOB players_readme_sources ${SOURCE_DIR}/platforms/*/README.in)
-if(NOT players_readme_sources)
+file(GLOB players_readme_parts RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/platforms/*/README.in)
+if(NOT players_readme_parts)
   message(FATAL_ERROR "No platform in ${SOURCE_DIR}/platforms has a players' README")
 endif()
-set(players_readmes "")
-foreach(source IN LISTS players_readme_sources)
-  get_filename_component(platform_dir ${source} DIRECTORY)
-  get_filename_component(platform ${platform_dir} NAME)
-  set(readme ${OUTPUT_DIR}/${platform}/README)
-  make_players_readme(${platform_dir} ${readme} LF)
-  list(APPEND players_readmes ${readme})
+set(parts "")
+foreach(part IN LISTS players_readme_parts)
+  file(STRINGS ${SOURCE_DIR}/${part} placeholder REGEX "^@players_readme_shared@$")
+  if(NOT placeholder)
+    message(FATAL_ERROR "${part} has no line @players_readme_shared@, where its README takes "
+                        "packaging/players-readme.txt with the messages")
+  endif()
+  list(APPEND parts ${part}=${SOURCE_DIR}/${part})
 endforeach()
 
-execute_process(COMMAND ${CHECK} ${SOURCE_DIR}/README.md ${rendered_manual} ${players_readmes}
-                RESULT_VARIABLE checked)
+execute_process(
+  COMMAND ${CHECK} README.md=${SOURCE_DIR}/README.md fph.1=${rendered_manual}
+          packaging/players-readme.txt=${SOURCE_DIR}/packaging/players-readme.txt --parts ${parts}
+  RESULT_VARIABLE checked)
 if(NOT checked EQUAL 0)
   message(FATAL_ERROR "The documents must quote the prompts and messages as "
                       "src/dialogue/texts.h has them")

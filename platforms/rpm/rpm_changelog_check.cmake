@@ -1,7 +1,7 @@
 # Checks the .rpm's changelog maker on changelogs of its own: each entry in rpm's form, dated
 # with the day of the week that rpm checks (across a new year, a leap day and the century
-# rule), a % kept from rpmbuild's macros, and a changelog that is not entries refused with
-# the reason.
+# rule), a % kept from rpmbuild's macros, the changes not released yet left out, and a
+# changelog that is not entries refused with the reason.
 #   cmake -D MAKER=rpm_changelog.cmake -D FOLDER=DIR -P rpm_changelog_check.cmake
 
 # Runs the maker on the text of a CHANGELOG.md, in FOLDER; sets OUT_status, OUT_changelog and
@@ -27,6 +27,11 @@ make_rpm_changelog([[
 # Changelog
 
 Each version's changes, newest first.
+
+## Unreleased
+
+- A change that no package of 1.4.0 has,
+  which its changelog leaves out.
 
 ## 1.4.0 - 2027-01-04
 
@@ -62,16 +67,21 @@ set(expected [[
 - After the leap day of a century year.
 ]])
 if(NOT made_status EQUAL 0 OR NOT made_changelog STREQUAL expected)
-  string(APPEND failures "a changelog of four versions made status ${made_status}, "
-                         "${made_errors}and\n${made_changelog}instead of\n${expected}")
+  string(APPEND failures "a changelog of four versions and unreleased changes made status "
+                         "${made_status}, ${made_errors}and\n${made_changelog}"
+                         "instead of\n${expected}")
 endif()
 
 # Each changelog that is not entries, and the words its refusal must hold.
 set(refused_changelogs
   "## 1.4.0 - 26 Dec 2027\n\n- A change.\n"
-  "## 1.4.0 - 2027-01-04\n\nA paragraph.\n")
+  "## 1.4.0 - 2027-01-04\n\nA paragraph.\n"
+  "## 1.4.0 - 2027-01-04\n\n- A change.\n\n## Unreleased\n\n- A later one.\n"
+  "## 1.4.0 - 2027-01-04\n\n- A change.\n\n## Older versions\n")
 set(refusals "'26 Dec 2027' is not a date like 2026-12-22"
-             "a version's changes are list items, not 'A paragraph.'")
+             "a version's changes are list items, not 'A paragraph.'"
+             "'## Unreleased' is the first heading or none"
+             "'## Older versions' is not '## VERSION - DATE'")
 foreach(changelog refusal IN ZIP_LISTS refused_changelogs refusals)
   make_rpm_changelog("${changelog}" made)
   string(FIND "${made_errors}" "${refusal}" refusal_at)
