@@ -6,14 +6,15 @@
 #         -DPROJECT_VERSION=... -P page_digests.cmake
 get_filename_component(worker_name ${WORKER} NAME)
 list(REMOVE_ITEM PAGE_FILES ${worker_name})
+# As the text of a JSON object, in a string of JavaScript: {\"index.html\":\"...\",...}.
 set(entries)
 set(listing)
 foreach(file IN LISTS PAGE_FILES)
   file(SHA256 ${PAGE_FOLDER}/${file} digest)
-  list(APPEND entries "\n  \"${file}\": \"${digest}\"")
+  list(APPEND entries "\\\"${file}\\\":\\\"${digest}\\\"")
   string(APPEND listing "${digest}  ${file}\n")
 endforeach()
 list(JOIN entries "," page_digests)
-set(page_digests "{${page_digests},\n}")
+set(page_digests "{${page_digests}}")
 string(SHA256 page_set_digest "${listing}")
 configure_file(${WORKER_SOURCE} ${WORKER} @ONLY)

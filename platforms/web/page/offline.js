@@ -19,10 +19,17 @@ function ask(message) {
   return answered;
 }
 
-// Keeps the files, once fph has run from them: files that failed are never kept. Fetched
-// past the HTTP cache, the worker is found anew at each load, with any new build.
+// Keeps the files, once fph has run from them: files that failed are never kept. After the
+// load, so that the worker finds in the HTTP cache every file the page loaded, the icon too.
+// Fetched past that cache, the worker is found anew at each load, with any new build.
 export function keepForOffline() {
-  workers?.register("service-worker.js", { updateViaCache: "none" }).catch(() => {});
+  const register = () =>
+    workers?.register("service-worker.js", { updateViaCache: "none" }).catch(() => {});
+  if (document.readyState === "complete") {
+    register();
+  } else {
+    window.addEventListener("load", register, { once: true });
+  }
 }
 
 // Forgets the files kept and the worker that keeps them, after a failure: the next load
@@ -34,7 +41,9 @@ export async function forgetKeptFiles() {
   const registrations = await workers.getRegistrations();
   await Promise.all(registrations.map((registration) => registration.unregister()));
   const names = await caches.keys();
-  await Promise.all(names.filter((name) => name.startsWith("fph-")).map((name) => caches.delete(name)));
+  await Promise.all(
+    names.filter((name) => name.startsWith("fph-")).map((name) => caches.delete(name)),
+  );
 }
 
 // Calls READY with the newer set's version whenever the worker has one ready, now or once

@@ -10,7 +10,7 @@
 
 const version = "@PROJECT_VERSION@";
 // Each kept file by its SHA-256, and the set's name, made from them.
-const digests = @page_digests@;
+const digests = JSON.parse("@page_digests@");
 const thisSet = "fph-set-@page_set_digest@";
 // Holds the name of the set served, under the address below.
 const servedCache = "fph-served";
