@@ -6,9 +6,10 @@
 //
 //   node app_test.mjs PAGE_FOLDER TEXTS_H VERSION SCREENSHOT_FOLDER BROWSER
 //
-// BROWSER is chromium or firefox. Screenshots are left in SCREENSHOT_FOLDER: the manual page
-// (BROWSER-manual.png, BROWSER-manual-light.png), the page run offline (BROWSER-offline.png),
-// a damaged fph.wasm (BROWSER-damaged.png), and a newer build told (BROWSER-newer.png).
+// BROWSER is chromium or firefox. Screenshots are left in SCREENSHOT_FOLDER: the page and the
+// manual page in each scheme (BROWSER-dark.png, BROWSER-manual-dark.png, and -light), the page
+// run offline (BROWSER-offline.png), a damaged fph.wasm (BROWSER-damaged.png), and a newer
+// build told (BROWSER-newer.png).
 //
 // Each check serves its own copy of the page, on a port, and so an origin, of its own: what
 // one check's service worker keeps is never seen by another.
@@ -290,9 +291,10 @@ try {
       assert.deepEqual(await axeViolations(page), [], "the console, waiting");
       await answers(page, "20 30\n");
       assert.deepEqual(await axeViolations(page), [], "the console, ended");
+      await screenshot(page, scheme);
       await Promise.all([page.waitForNavigation(), page.click("footer a[href='manual.html']")]);
       assert.deepEqual(await axeViolations(page), [], "the manual page");
-      await screenshot(page, scheme === "dark" ? "manual" : "manual-light");
+      await screenshot(page, `manual-${scheme}`);
       await page.close();
       await schemed.close?.();
     });
@@ -394,7 +396,8 @@ try {
     },
   );
 
-  const next = `${version}.1`;
+  // The next version: its last number one more.
+  const next = version.replace(/\d+$/, (last) => `${Number(last) + 1}`);
   const builds = [
     {
       name: "a new build of the same version",
