@@ -112,6 +112,15 @@ const manualStyled = (page) =>
       getComputedStyle(document.body).backgroundColor !== "rgba(0, 0, 0, 0)" &&
       getComputedStyle(document.querySelector("a.permalink")).textDecorationLine === "none",
   );
+// The links and buttons shown that are smaller than 24x24 CSS px, the least target that
+// WCAG 2.2 asks for (2.5.8), inline links in a sentence included.
+const smallTargets = (page) =>
+  page.$$eval("a, button", (targets) =>
+    targets
+      .map((target) => [target.textContent.trim(), target.getBoundingClientRect()])
+      .filter(([, box]) => box.width > 0 && (box.width < 24 || box.height < 24))
+      .map(([name, box]) => `${name}: ${box.width}x${box.height}`),
+  );
 const waitForPrompt = (page) => page.waitForSelector("body[data-state=waiting]");
 const transcript = (page) => page.$eval("#transcript", (shown) => shown.textContent);
 const footer = (page) => page.$eval("footer", (shown) => shown.textContent);
@@ -291,9 +300,11 @@ try {
       assert.deepEqual(await axeViolations(page), [], "the console, waiting");
       await answers(page, "20 30\n");
       assert.deepEqual(await axeViolations(page), [], "the console, ended");
+      assert.deepEqual(await smallTargets(page), []);
       await screenshot(page, scheme);
       await Promise.all([page.waitForNavigation(), page.click("footer a[href='manual.html']")]);
       assert.deepEqual(await axeViolations(page), [], "the manual page");
+      assert.deepEqual(await smallTargets(page), []);
       await screenshot(page, `manual-${scheme}`);
       await page.close();
       await schemed.close?.();

@@ -10,10 +10,14 @@ const axeSource = readFileSync(
 );
 
 // The page's policy runs no script but its own: axe is evaluated as the browser's tools
-// evaluate a script, which no policy refuses.
+// evaluate a script, which no policy refuses. Its rules as it runs them by default, and the
+// size of targets (WCAG 2.2's 2.5.8), which it leaves out unless asked.
 export async function axeViolations(page) {
   await page.evaluate(axeSource);
-  const violations = await page.evaluate(async () => (await window.axe.run()).violations);
+  const violations = await page.evaluate(async () => {
+    const rules = { "target-size": { enabled: true } };
+    return (await window.axe.run(document, { rules })).violations;
+  });
   return violations.map(
     ({ id, nodes }) => `${id}: ${nodes.map((node) => node.target.join(" ")).join(", ")}`,
   );
