@@ -23,7 +23,7 @@ import { join, resolve } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import { launch, readPageFiles, serve } from "../browsers.mjs";
 import { axeViolations, firefoxScheme } from "./axe.mjs";
-import { check, exitStatus } from "./checks.mjs";
+import { check, exitStatus, skip } from "./checks.mjs";
 import { readTexts } from "./texts.mjs";
 
 const [pageFolder, textsPath, version, screenshotFolder, browserName] = process.argv.slice(2);
@@ -311,8 +311,11 @@ try {
     });
   }
 
-  if (browserName === "chromium") {
-    await check("installable on a phone: a manifest with its icons", async () => {
+  const installable = "installable on a phone: a manifest with its icons";
+  if (browserName !== "chromium") {
+    skip(installable, "only Chromium reports what keeps a page from being installed");
+  } else {
+    await check(installable, async () => {
       const { url } = await serveCopy();
       const page = await openPage();
       await page.goto(url);
