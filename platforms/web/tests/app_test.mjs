@@ -433,7 +433,7 @@ try {
   ];
   for (const build of builds) {
     await check(`${build.name} is told after the dialogue and taken at a tap`, async () => {
-      const { folder, url } = await serveCopy();
+      const { folder, url, stop } = await serveCopy();
       const page = await loadKept(url);
       const before = await keptFiles(page);
       await page.keyboard.type("20\n");
@@ -445,7 +445,9 @@ try {
       assert.equal(await page.$eval("#update-text", (told) => told.textContent), build.told);
       assert.equal(await shownVersion(page), `fph ${version}`);
       await screenshot(page, "newer");
-      // Until the tap, the page is the one run, in another tab too.
+      // From here on with no host: until the tap, the page is the one run, in another tab
+      // too, and the tap runs the newer one.
+      stop();
       const another = await openPage();
       await another.goto(url);
       await waitForPrompt(another);
