@@ -328,6 +328,7 @@ function tellNewerSet() {
       : `fph ${newerVersion} is ready: reload to use it.`;
   update.hidden = false;
 }
+
 // As a terminal's text reads: the streams' labels are the style sheet's, not the text's.
 element("copy").addEventListener("click", async () => {
   try {
