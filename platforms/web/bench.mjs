@@ -1,21 +1,35 @@
 // Benchmark, not a test: how quickly the page answers, in Chromium and Firefox, headless.
-// For each browser, medians of:
+// For each browser, each run's figure and their median, of:
 // - a first visit's load, with no HTTP cache and no service worker: the time from the
 //   navigation to fph's first prompt, beside the load of an empty page from the same server;
 // - the time from the Enter that sends the frags to the answer, for a dialogue typed as a
 //   player types it;
 // - the time from the paste (Ctrl-V) to the answer, for pastes of 100,000 and 1,000,000 lines
-//   of two blanks each, then 20 and 30 on lines of their own.
+//   of two blanks each, then 20 and 30 on lines of their own, beside fph.wasm's own run over
+//   the same input under Node's WASI, compiled once as the page compiles it: the page's
+//   cost as a ratio to the program's.
 // In Chromium, also the page's JavaScript heap before and after 100 more runs over a megabyte
 // of blanks, one per empty line sent.
 //
 //   npm ci --prefix platforms/web/tests && cmake --build --preset web
 //   node platforms/web/bench.mjs build-web/fph-VERSION-web [chromium] [firefox]
 
-import { cpSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import {
+  closeSync,
+  cpSync,
+  mkdtempSync,
+  openSync,
+  readFileSync,
+  rmSync,
+  writeFileSync,
+} from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { launch, serve } from "./browsers.mjs";
+
+// Node's warning that its WASI is experimental, which would only come between the figures.
+process.removeAllListeners("warning");
+const { WASI } = await import("node:wasi");
 
 const loads = 10;
 const pastes = { 100000: 5, 1000000: 3 };
@@ -102,13 +116,13 @@ async function pasteToAnswer(browser, url, lines) {
   const { page, close } = await firstVisit(browser);
   await page.goto(url);
   await page.waitForSelector("body[data-state=waiting]");
-  await page.evaluate((count) => {
+  await page.evaluate((text) => {
     const source = document.createElement("textarea");
     source.id = "clipboard-source";
-    source.value = `${"  \n".repeat(count)}20\n30\n`;
+    source.value = text;
     document.body.append(source);
     source.select();
-  }, lines);
+  }, pasted(lines));
   await pressWithControl(page, "c");
   await page.evaluate(() => {
     document.getElementById("clipboard-source").remove();
@@ -151,12 +165,44 @@ async function heapOverRuns(browser, url) {
   return { before, after };
 }
 
-async function medianOf(count, measure) {
-  const measured = [];
+// Each of COUNT runs' figures, and their median.
+async function runsOf(count, measure) {
+  const runs = [];
   for (let run = 0; run < count; run++) {
-    measured.push(await measure());
+    runs.push(await measure());
   }
-  return median(measured);
+  return { runs, median: median(runs) };
+}
+
+const told = ({ runs, median: middle }, digits) =>
+  `${middle.toFixed(digits)} ms (median of ${runs.map((run) => run.toFixed(digits)).join(", ")})`;
+
+const pasted = (lines) => `${"  \n".repeat(lines)}20\n30\n`;
+
+// fph.wasm run once under Node's WASI over INPUT, its output to /dev/null: the time of the run
+// alone, from its start to its exit, as the page runs it over a paste.
+function fphAlone(module, input) {
+  const inputPath = join(folder, "input.txt");
+  writeFileSync(inputPath, input);
+  const stdin = openSync(inputPath, "r");
+  const stdout = openSync("/dev/null", "w");
+  try {
+    const wasi = new WASI({
+      version: "preview1",
+      args: ["fph"],
+      stdin,
+      stdout,
+      stderr: stdout,
+      returnOnExit: true,
+    });
+    const instance = new WebAssembly.Instance(module, wasi.getImportObject());
+    const started = performance.now();
+    wasi.start(instance);
+    return performance.now() - started;
+  } finally {
+    closeSync(stdin);
+    closeSync(stdout);
+  }
 }
 
 // The page's folder, copied, with an empty page beside it to load from the same server.
@@ -167,25 +213,25 @@ writeFileSync(
   `<!DOCTYPE html>\n<html lang="en"><title>empty</title>\n`,
 );
 const { server, url } = await serve(folder);
+const fphModule = new WebAssembly.Module(readFileSync(join(folder, "fph.wasm")));
 try {
   for (const name of browserNames) {
     const { browser, close } = await launch(name);
     const row = (what, value) => console.log(`${name.padEnd(9)} ${what.padEnd(42)} ${value}`);
-    const empty = await medianOf(loads, () => emptyPageLoad(browser, url));
-    const prompt = await medianOf(loads, () => loadToPrompt(browser, url));
-    row(
-      "load: empty page / to first prompt",
-      `${empty.toFixed(1)} ms / ${prompt.toFixed(1)} ms, ` +
-        `${(prompt / empty).toFixed(2)}x (medians of ${loads})`,
-    );
-    const typed = await medianOf(loads, () => typedToAnswer(browser, url));
-    row("typed: Enter to answer", `${typed.toFixed(2)} ms (median of ${loads})`);
+    const empty = await runsOf(loads, () => emptyPageLoad(browser, url));
+    const prompt = await runsOf(loads, () => loadToPrompt(browser, url));
+    row("load: empty page", told(empty, 1));
+    row("load: to first prompt", told(prompt, 1));
+    row("load: first prompt / empty page", `${(prompt.median / empty.median).toFixed(2)}x`);
+    const typed = await runsOf(loads, () => typedToAnswer(browser, url));
+    row("typed: Enter to answer", told(typed, 2));
     for (const [lines, runs] of Object.entries(pastes)) {
-      const pasted = await medianOf(runs, () => pasteToAnswer(browser, url, Number(lines)));
-      row(
-        `${Number(lines).toLocaleString("en")} lines pasted: paste to answer`,
-        `${pasted.toFixed(1)} ms (median of ${runs})`,
-      );
+      const what = `${Number(lines).toLocaleString("en")} lines pasted`;
+      const answered = await runsOf(runs, () => pasteToAnswer(browser, url, Number(lines)));
+      const alone = await runsOf(runs, () => fphAlone(fphModule, pasted(Number(lines))));
+      row(`${what}: paste to answer`, told(answered, 1));
+      row(`${what}: fph.wasm alone (Node)`, told(alone, 1));
+      row(`${what}: page / fph.wasm`, `${(answered.median / alone.median).toFixed(2)}x`);
     }
     if (name === "chromium") {
       const { before, after } = await heapOverRuns(browser, url);

@@ -88,10 +88,12 @@ const mediaTypes = {
 
 // Serves FOLDER's files as a plain static host does, on 127.0.0.1 at a port of the system's
 // choosing, each with the HEADERS given. Each path of CHANGED (such as "/fph.wasm") is served
-// the bytes that its function makes of the file's, or not found when it gives null. Gives
-// back the server and the page's address.
-export async function serve(folder, { headers = {}, changed = {} } = {}) {
+// the bytes that its function makes of the file's, or not found when it gives null; CHANGED
+// is read at each request, so a test may change it as it goes. The path of each request is
+// added to REQUESTED. Gives back the server and the page's address.
+export async function serve(folder, { headers = {}, changed = {}, requested = [] } = {}) {
   const server = createServer((request, response) => {
+    requested.push(new URL(request.url, "http://x").pathname);
     try {
       // Within the try: an address with a malformed escape is not found, as any other.
       const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));

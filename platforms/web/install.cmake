@@ -29,16 +29,20 @@ include(${PROJECT_SOURCE_DIR}/packaging/players_readme.cmake)
 make_players_readme(${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_BINARY_DIR}/web/README.txt LF)
 configure_file(${CMAKE_CURRENT_BINARY_DIR}/web/README.txt ${fph_page_folder}/README.txt COPYONLY)
 # The page's files, which the zip, the service worker, the page's tests and the host's README
-# all take from this list. Those in page/ are copied, with fph's version and the list itself
-# filled in where they name them; the build makes the others below.
+# all take from this list. Those in page/ are copied, with fph's version filled in where they
+# name it; the build makes the others below, the service worker last, from all the others.
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/page-files.txt fph_page_files)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
                                     ${CMAKE_CURRENT_LIST_DIR}/page-files.txt)
+set(service_worker service-worker.js)
+set(page_inputs)
 foreach(page_file IN LISTS fph_page_files)
-  if(EXISTS ${page_sources}/${page_file})
+  if(EXISTS ${page_sources}/${page_file} AND NOT page_file STREQUAL service_worker)
     configure_file(${page_sources}/${page_file} ${fph_page_folder}/${page_file} @ONLY)
   endif()
+  list(APPEND page_inputs ${fph_page_folder}/${page_file})
 endforeach()
+list(REMOVE_ITEM page_inputs ${fph_page_folder}/${service_worker})
 
 # The icons for a phone's home screen and an app's window, rasterised from the page's SVG by
 # librsvg, which writes no date into a PNG.
@@ -71,12 +75,21 @@ add_custom_command(OUTPUT ${manual_page}
                    DEPENDS ${PROJECT_SOURCE_DIR}/fph.1 ${CMAKE_CURRENT_LIST_DIR}/manual_page.cmake
                    VERBATIM)
 list(APPEND page_made ${manual_page})
-add_custom_target(web_page ALL DEPENDS ${page_made})
 # fph.wasm joins the page each time it is built, stripped as the WASI platform's package
 # strips it: the page has no use for its debug information, which is most of its size.
-add_custom_command(TARGET fph POST_BUILD
+add_custom_command(OUTPUT ${fph_page_folder}/fph.wasm
                    COMMAND ${CMAKE_STRIP} -o ${fph_page_folder}/fph.wasm $<TARGET_FILE:fph>
-                   VERBATIM)
+                   DEPENDS fph $<TARGET_FILE:fph> VERBATIM)
+# The service worker names every other file's digest, so it is made once they all are.
+add_custom_command(OUTPUT ${fph_page_folder}/${service_worker}
+                   COMMAND ${CMAKE_COMMAND} -DWORKER_SOURCE=${page_sources}/${service_worker}
+                           -DWORKER=${fph_page_folder}/${service_worker}
+                           -DPAGE_FOLDER=${fph_page_folder} "-DPAGE_FILES=${fph_page_files}"
+                           -DPROJECT_VERSION=${PROJECT_VERSION}
+                           -P ${CMAKE_CURRENT_LIST_DIR}/page_digests.cmake
+                   DEPENDS ${page_inputs} ${page_sources}/${service_worker}
+                           ${CMAKE_CURRENT_LIST_DIR}/page_digests.cmake VERBATIM)
+add_custom_target(web_page ALL DEPENDS ${page_made} ${fph_page_folder}/${service_worker})
 
 # Read by all, whatever the build's umask and the copy's modes.
 install(DIRECTORY ${fph_page_folder}/ DESTINATION .

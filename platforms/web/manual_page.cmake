@@ -17,10 +17,23 @@ string(REPLACE "<meta charset=\"utf-8\"/>" "<meta charset=\"utf-8\"/>
 string(REPLACE "type=\"text/css\" media=\"all\"/>" "type=\"text/css\" media=\"all\"/>
   <link rel=\"stylesheet\" href=\"manual.css\"/>
   <link rel=\"icon\" href=\"icon.svg\" type=\"image/svg+xml\"/>" manual "${manual}")
-string(REPLACE "<body>" "<body>
-<p class=\"back\"><a href=\"./\">fph in your browser</a></p>" manual "${manual}")
+# The page's parts as landmarks, for those who move by them: the way back and the title in
+# the header, the manual itself as the main part, its date and version in the footer.
+string(REPLACE "<body>\n<table class=\"head\">" "<body>
+<header>
+<p class=\"back\"><a href=\"./\">fph in your browser</a></p>
+<table class=\"head\">" manual "${manual}")
+string(REPLACE "</table>\n<div class=\"manual-text\">" "</table>
+</header>
+<main class=\"manual-text\">" manual "${manual}")
+string(REPLACE "</div>\n<table class=\"foot\">" "</main>
+<footer>
+<table class=\"foot\">" manual "${manual}")
+string(REPLACE "</table>\n</body>" "</table>
+</footer>
+</body>" manual "${manual}")
 foreach(made IN ITEMS "<html lang=\"en\">" "Content-Security-Policy" "manual.css"
-                      "class=\"back\"")
+                      "class=\"back\"" "<main class" "</main>" "<footer>" "</footer>")
   string(FIND "${manual}" "${made}" found)
   if(found EQUAL -1)
     message(FATAL_ERROR "mandoc's HTML has changed: ${made} could not be added to it")

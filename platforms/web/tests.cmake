@@ -1,7 +1,8 @@
 # The page's tests: Debian's Chromium, on a desktop's screen and on a phone's, and Firefox,
-# each driven headless by puppeteer-core (tests/package-lock.json) through the page in the
-# build's folder, served from 127.0.0.1. They need node, the browsers (apt-get install nodejs
-# chromium firefox-esr) and puppeteer-core (npm ci --prefix platforms/web/tests). Each leaves
+# each driven headless by puppeteer-core, with axe-core (both in tests/package-lock.json),
+# through the page in the build's folder, served from 127.0.0.1. They need node, the browsers
+# (apt-get install nodejs chromium firefox-esr) and the two packages (npm ci --prefix
+# platforms/web/tests). Each leaves
 # screenshots in screenshots/. Node is the WASI build's FPH_NODE, which the page's build reads.
 foreach(browser_test IN ITEMS chromium firefox chromium:phone)
   string(REPLACE ":" ";" arguments "${browser_test}")
@@ -14,8 +15,9 @@ foreach(browser_test IN ITEMS chromium firefox chromium:phone)
   # answers fails the test instead of holding the run.
   set_tests_properties(web_page.${test_name} PROPERTIES LABELS end-to-end TIMEOUT 600)
 endforeach()
-# The page as an app, in each browser: its files as served, its version and manual page, its
-# install (Chromium) and its service worker, offline and from one version to the next.
+# The page as an app, in each browser: its files as served, its version and manual page, light
+# and dark under axe, its install (Chromium), and its service worker: offline, a broken file
+# never kept, a newer build told and taken at a tap, and the README's take-down.
 foreach(browser IN ITEMS chromium firefox)
   add_test(NAME web_app.${browser}
            COMMAND ${FPH_NODE} ${CMAKE_CURRENT_LIST_DIR}/tests/app_test.mjs ${fph_page_folder}

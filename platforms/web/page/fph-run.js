@@ -31,21 +31,30 @@ export class LoadFailure extends Error {
   }
 }
 
-// Fetches and compiles fph once; each run instantiates it anew. Compiled from the bytes,
-// not the stream, so that a host that serves .wasm without its media type serves it too.
-// Validation is not compiling, which a policy may refuse: so a module that validates and
-// still does not compile was refused.
-export async function compileFph(url) {
+// Fetches and compiles fph once; each run instantiates it anew. Compiled as it streams in
+// when the host serves it as WebAssembly; else, or when that fails, from its bytes, so that a
+// host that serves .wasm without its media type serves it too, and the failure is told by
+// its cause. Validation is not compiling, which a policy may refuse: so a module that
+// validates and still does not compile was refused.
+async function compileFrom(url, cache) {
   let response;
   try {
-    response = await fetch(url);
+    response = await fetch(url, { cache });
   } catch (error) {
     throw new LoadFailure("missing", `${url}: ${error.message}`);
   }
   if (!response.ok) {
     throw new LoadFailure("missing", `${url}: ${response.status} ${response.statusText}`);
   }
-  const bytes = await response.arrayBuffer();
+  const copy = response.clone();
+  if (response.headers.get("Content-Type") === "application/wasm") {
+    try {
+      return await WebAssembly.compileStreaming(response);
+    } catch {
+      // Told below, by what the bytes are.
+    }
+  }
+  const bytes = await copy.arrayBuffer();
   if (!WebAssembly.validate(bytes)) {
     throw new LoadFailure("damaged", `${bytes.byteLength.toLocaleString("en")} bytes`);
   }
@@ -53,6 +62,19 @@ export async function compileFph(url) {
     return await WebAssembly.compile(bytes);
   } catch (error) {
     throw new LoadFailure("refused", error.message);
+  }
+}
+
+// A copy that failed may be one that the HTTP cache kept, damaged or missing: the host is
+// asked for its own once more, so that a file put right on the host is run at the next load.
+export async function compileFph(url) {
+  try {
+    return await compileFrom(url, "default");
+  } catch (error) {
+    if (!(error instanceof LoadFailure) || error.reason === "refused") {
+      throw error;
+    }
+    return compileFrom(url, "reload");
   }
 }
 

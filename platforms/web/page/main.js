@@ -2,6 +2,12 @@
 // it, sent with Enter, and the exit status at the end.
 
 import { compileFph, Input, LoadFailure, runFph } from "./fph-run.js";
+import { forgetKeptFiles, keepForOffline, takeNewerSet, watchForNewerSet } from "./offline.js";
+
+// The page's modules run: starting.js, which tells why they could not, has nothing to tell.
+document.documentElement.dataset.started = "";
+
+const version = "@PROJECT_VERSION@";
 
 // The most input that one dialogue takes, in bytes: far more than any dialogue needs, and
 // little enough that each run over all of it stays quick and the page's memory small.
@@ -21,6 +27,7 @@ const refusal = element("refusal");
 const ending = element("ending");
 const exitStatus = element("exit-status");
 const copied = element("copied");
+const update = element("update");
 
 // What the page says when fph cannot start, by the reason, given the failure's detail.
 const loadFailures = {
@@ -50,6 +57,8 @@ let decoders = null;
 // How many bytes of fph's output, over both streams in the order written, are on the page.
 let shownBytes = 0;
 let finished = false;
+// The version of a newer set of the page's files, once one is ready, told between dialogues.
+let newerVersion = null;
 
 // Adds `text` to the transcript as the stream's own, appending to the last piece when that
 // is of the same stream. Text only: whatever fph writes or the player types stays text.
@@ -173,6 +182,7 @@ function finish(told) {
   exitStatus.textContent = told;
   ending.hidden = false;
   document.body.dataset.state = "ended";
+  tellNewerSet();
   // The ending's status takes the keyboard, not Run again: a screen reader reads it, and an
   // Enter pressed on after the end restarts nothing.
   exitStatus.focus();
@@ -251,10 +261,11 @@ line.addEventListener("keydown", (event) => {
   }
 });
 
-// A paste goes in where the caret is; its complete lines are sent at once.
+// A paste goes in where the caret is; its complete lines are sent at once. A CR ends a line,
+// as a terminal's icrnl makes it, and a CR LF is one line end.
 line.addEventListener("paste", (event) => {
   event.preventDefault();
-  const pasted = event.clipboardData.getData("text").replaceAll("\r\n", "\n");
+  const pasted = event.clipboardData.getData("text").replace(/\r\n?/g, "\n");
   const before = line.value.slice(0, line.selectionStart);
   const after = line.value.slice(line.selectionEnd);
   edit(before + pasted + after, before.length + pasted.length);
@@ -282,6 +293,42 @@ element("end-input").addEventListener("click", () => {
   }
 });
 element("run-again").addEventListener("click", start);
+element("take-update").addEventListener("click", takeNewerSet);
+
+// The keyboard goes back to the line where a dialogue waits when the page is shown again,
+// after Back or from another tab, and a key typed elsewhere on the page goes to the line,
+// unless it is for a button or a link.
+function focusLine() {
+  if (fph !== null && !finished) {
+    line.focus();
+  }
+}
+window.addEventListener("pageshow", focusLine);
+document.addEventListener("visibilitychange", () => {
+  if (document.visibilityState === "visible") {
+    focusLine();
+  }
+});
+document.addEventListener("keydown", (event) => {
+  const typed = event.key.length === 1 || event.key === "Enter" || event.key === "Backspace";
+  const modified = event.ctrlKey || event.altKey || event.metaKey;
+  if (typed && !modified && !event.target.closest?.("button, a, textarea, input")) {
+    focusLine();
+  }
+});
+
+// Tells of a newer set, between dialogues: one is never changed halfway.
+function tellNewerSet() {
+  if (newerVersion === null || !finished) {
+    return;
+  }
+  element("update-text").textContent =
+    newerVersion === version
+      ? `A new build of fph ${version} is ready: reload to use it.`
+      : `fph ${newerVersion} is ready: reload to use it.`;
+  update.hidden = false;
+}
+
 // As a terminal's text reads: the streams' labels are the style sheet's, not the text's.
 element("copy").addEventListener("click", async () => {
   try {
@@ -301,7 +348,7 @@ function start() {
   copied.textContent = "";
   line.hidden = line.disabled = false;
   element("keys").hidden = false;
-  ending.hidden = refusal.hidden = true;
+  ending.hidden = refusal.hidden = update.hidden = true;
   document.body.dataset.state = "waiting";
   setLine("", 0);
   runOverInput();
@@ -325,11 +372,18 @@ async function load() {
       throw error;
     }
     notice.textContent = loadFailures[error.reason](error.message);
+    // Files that failed are not kept: the next load asks the host for each.
+    await forgetKeptFiles();
     return;
   }
   notice.hidden = true;
   element("console").hidden = false;
   start();
+  keepForOffline();
+  watchForNewerSet((newer) => {
+    newerVersion = newer;
+    tellNewerSet();
+  });
 }
 
 load();

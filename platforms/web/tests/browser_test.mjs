@@ -1,14 +1,14 @@
 // Drives fph's web page in a real browser, headless: a table of dialogues typed key by key,
-// pastes, the input limit, copying, each way that the page can fail to run fph, and on
-// Chromium a phone's screen and touch and a screen of 320 CSS px. The texts expected are the
-// program's own, read from src/dialogue/texts.h.
+// pastes, the input limit, copying, the keyboard after Back, each way that the page can fail
+// to run fph, the text's sizes on phones' screens, and on Chromium a phone's touch. The texts
+// expected are the program's own, read from src/dialogue/texts.h.
 //
 //   node browser_test.mjs PAGE_FOLDER TEXTS_H SCREENSHOT_FOLDER BROWSER [phone]
 //
 // BROWSER is chromium or firefox. Screenshots of the page after a dialogue with a rate and
 // after one with a message are left in SCREENSHOT_FOLDER as BROWSER.png and
 // BROWSER-message.png, or BROWSER-phone.png and BROWSER-phone-message.png, with the page
-// on 320 CSS px as BROWSER-320.png.
+// on phones' screens as BROWSER-320x568.png, BROWSER-360x740.png and BROWSER-740x360.png.
 //
 // A run takes one to one and a half minutes, Firefox the longest; most of it is a page load per
 // dialogue, each in a fresh page so that no dialogue sees another's state, and the pastes of
@@ -17,6 +17,7 @@
 import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import { join, resolve } from "node:path";
+import { setTimeout as sleep } from "node:timers/promises";
 import { pathToFileURL } from "node:url";
 import { KnownDevices, launch, readPageFiles, serve } from "../browsers.mjs";
 import { check, exitStatus } from "./checks.mjs";
@@ -24,6 +25,7 @@ import { readTexts } from "./texts.mjs";
 
 const [pageFolder, textsPath, screenshotFolder, browserName, mode] = process.argv.slice(2);
 const onPhone = mode === "phone";
+mkdirSync(screenshotFolder, { recursive: true });
 const texts = readTexts(textsPath);
 const pageFiles = readPageFiles();
 const text = (name) => {
@@ -44,9 +46,12 @@ const fragsAndRate = (value) => out(text("frags_prompt") + text("result_prefix")
 // What the player does: a string is typed key by key ("\n" is Enter, "\b" Backspace), ctrlD
 // is Ctrl-D, endButton a click on the End button (a tap on a phone), and paste(TEXT) pastes
 // TEXT where the caret is; paste(TEXT, COUNT, END) pastes COUNT times TEXT, then END.
+// pasteAsIs(TEXT) pastes TEXT as the clipboard gives it, line ends and all, which a copy from
+// a field of the page would make LFs.
 const ctrlD = { ctrlD: true };
 const endButton = { tap: "#end-input" };
 const paste = (pasted, count = 1, end = "") => ({ paste: [pasted, count, end] });
+const pasteAsIs = (pasted) => ({ paste: [pasted, 1, ""], asIs: true });
 
 const dialogues = [
   {
@@ -124,6 +129,18 @@ const dialogues = [
     name: "a paste's complete lines are sent and the rest stays edited",
     keys: [paste("20\n3"), "0\n"],
     shows: [head, echo("20\n"), frags, echo("30\n"), rate(60)],
+    status: 0,
+  },
+  {
+    name: "a pasted CR ends a line, as at a terminal with icrnl",
+    keys: [pasteAsIs("20\r30\r")],
+    shows: [head, echo("20\n30\n"), fragsAndRate(60)],
+    status: 0,
+  },
+  {
+    name: "a pasted CR LF is one line end",
+    keys: [pasteAsIs("\r\n20\r\n30\r\n")],
+    shows: [head, echo("\n20\n30\n"), fragsAndRate(60)],
     status: 0,
   },
   {
@@ -233,13 +250,20 @@ async function act(page, step) {
     // Through the browser's own clipboard, with the keys a player presses: copied from a
     // field of the test's own, then pasted into the line.
     await page.evaluate(
-      (pasted, count, end) => {
+      (asIs, pasted, count, end) => {
         const source = document.createElement("textarea");
         source.id = "clipboard-source";
         source.value = pasted.repeat(count) + end;
         document.body.append(source);
         source.select();
+        if (asIs) {
+          source.addEventListener("copy", (event) => {
+            event.clipboardData.setData("text/plain", pasted);
+            event.preventDefault();
+          });
+        }
       },
+      step.asIs === true,
       ...step.paste,
     );
     await pressWithControl(page, "c");
@@ -259,14 +283,6 @@ const pieces = (page) =>
   page.$$eval("#transcript [data-stream]", (shown) =>
     shown.map((piece) => [piece.dataset.stream, piece.textContent]),
   );
-// Whether every line of the transcript fits its width unwrapped.
-const fitsUnwrapped = (page) =>
-  page.$eval("#transcript", (transcript) => {
-    transcript.style.whiteSpace = "pre";
-    const fits = transcript.scrollWidth <= transcript.clientWidth;
-    transcript.style.whiteSpace = "";
-    return fits;
-  });
 const notes = (page) =>
   page.$$eval("#transcript .page-note", (shown) => shown.map((note) => note.textContent));
 // What the page shows when fph could not start, as laid out for the player to read.
@@ -318,7 +334,6 @@ try {
         "line",
         "the keyboard goes to the dialogue on load",
       );
-      assert.ok(await fitsUnwrapped(page), "the banner fits unwrapped");
       for (const step of dialogue.keys) {
         await act(page, step);
       }
@@ -508,6 +523,17 @@ try {
       serving: { changed: { "/fph.wasm": () => null } },
       says: /404 Not Found\)\. The page needs fph\.wasm beside it/,
     },
+    ...["main.js", "fph-run.js"].map((script) => ({
+      name: `a missing ${script}`,
+      serving: { changed: { [`/${script}`]: () => null } },
+      says: new RegExp(`^fph's page could not load ${script.replace(".", "\\.")} \\(404\\)\\.$`),
+    })),
+    // As a browser that cannot parse the page's syntax sees it.
+    {
+      name: "a browser too old for the page",
+      serving: { changed: { "/main.js": (bytes) => `${bytes}\nlet a ?= 1;` } },
+      says: /^fph cannot run in this browser: it is older than fph's page needs\./,
+    },
   ];
   for (const failure of failures) {
     await check(`${failure.name} is told as the cause`, async () => {
@@ -567,6 +593,90 @@ try {
     await page.close();
   });
 
+  await check("after Back, the keys go to the line where the dialogue waits", async () => {
+    const page = await loadPage();
+    await page.keyboard.type("20\n3");
+    await Promise.all([page.waitForNavigation(), page.click("footer a[href='manual.html']")]);
+    // Back as the player goes back. Firefox tells no navigation when it shows the page kept
+    // as it was, so the test waits for the console to be back.
+    await page.evaluate(() => history.back());
+    for (;;) {
+      const back = await page
+        .evaluate(() => document.getElementById("line")?.value === "3")
+        .catch(() => false);
+      if (back) {
+        break;
+      }
+      await sleep(50);
+    }
+    await page.keyboard.type("0\n");
+    // Not every check of an ended dialogue: Firefox asks for a favicon.ico of its own, after
+    // two pages.
+    await page.waitForSelector("body[data-state=ended]");
+    assert.deepEqual(await pieces(page), [head, echo("20\n"), frags, echo("30\n"), rate(60)]);
+    await page.close();
+  });
+
+  await check("a key typed outside the line, but for no button, goes to the line", async () => {
+    const page = await loadPage();
+    await page.click("header p");
+    assert.notEqual(await page.evaluate(() => document.activeElement.id), "line");
+    await page.keyboard.type("20 30\n");
+    await checkEnded(page, 0);
+    assert.deepEqual(await pieces(page), [head, echo("20 30\n"), fragsAndRate(60)]);
+    await page.close();
+  });
+
+  // Phones' screens, upright and on their side: the console's text legible, the line's large
+  // enough that iOS does not zoom into it, a long line wrapped, and nothing wider than the
+  // screen. Chromium emulates a phone; Firefox lays the page out at the width alone. Once in
+  // each browser: the phone's run of Chromium has its own checks below.
+  const screens = onPhone
+    ? []
+    : [
+        [320, 568],
+        [360, 740],
+        [740, 360],
+      ];
+  for (const [width, height] of screens) {
+    await check(
+      `on a screen of ${width}x${height} CSS px, the text is legible and whole`,
+      async () => {
+        const page = await openPage();
+        await page.setViewport({
+          width,
+          height,
+          deviceScaleFactor: 2,
+          ...(browserName === "chromium" ? { isMobile: true, hasTouch: true } : {}),
+        });
+        await page.goto(url);
+        await page.waitForSelector("body[data-state=waiting]");
+        await page.keyboard.type("20\n");
+        const laidOut = await page.evaluate(() => {
+          const size = (id) =>
+            Number.parseFloat(getComputedStyle(document.getElementById(id)).fontSize);
+          const transcript = document.getElementById("transcript");
+          return {
+            transcript: size("transcript"),
+            line: size("line"),
+            pageWidth: document.documentElement.scrollWidth,
+            width: innerWidth,
+            cut: transcript.scrollWidth > transcript.clientWidth,
+          };
+        });
+        assert.ok(laidOut.transcript >= 13, `the console's text is ${laidOut.transcript} px`);
+        assert.ok(laidOut.line >= 16, `the line's text is ${laidOut.line} px`);
+        assert.ok(laidOut.pageWidth <= laidOut.width, "the page is wider than the screen");
+        assert.equal(laidOut.cut, false, "the console's text is cut");
+        await page.screenshot({
+          path: join(screenshotFolder, `${browserName}-${width}x${height}.png`),
+          fullPage: true,
+        });
+        await page.close();
+      },
+    );
+  }
+
   if (onPhone) {
     await check("a phone's narrow screen, touch and keyboard", async () => {
       const page = await loadPage();
@@ -583,30 +693,6 @@ try {
       await page.tap("#end-input");
       await checkEnded(page, 1);
       assert.deepEqual(await pieces(page), [head, echo("20\n"), frags, err("no_frags")]);
-      await page.close();
-    });
-
-    await check("a screen of 320 CSS px shows the banner unwrapped", async () => {
-      const page = await openPage();
-      await page.setViewport({
-        width: 320,
-        height: 640,
-        deviceScaleFactor: 2,
-        isMobile: true,
-        hasTouch: true,
-      });
-      await page.goto(url);
-      await page.waitForSelector("body[data-state=waiting]");
-      assert.ok(await fitsUnwrapped(page), "the banner fits unwrapped");
-      assert.ok(
-        await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth),
-        "nothing is wider than the screen",
-      );
-      mkdirSync(screenshotFolder, { recursive: true });
-      await page.screenshot({
-        path: join(screenshotFolder, `${browserName}-320.png`),
-        fullPage: true,
-      });
       await page.close();
     });
   } else {

@@ -13,5 +13,10 @@ export async function check(name, body) {
   }
 }
 
+// A check that this browser cannot run, told on one line with why.
+export function skip(name, why) {
+  console.log(`skipped: ${name}: ${why}`);
+}
+
 // The exit status of the test: 1 when a check failed.
 export const exitStatus = () => (failures > 0 ? 1 : 0);
