@@ -115,7 +115,8 @@ function(linked_component name)
     set(symbols "pthread_")
     list(APPEND notices /usr/share/doc/mingw-w64-common/copyright=mingw-w64-copyright)
   elseif(name STREQUAL "libgcc")
-    set(version ${CMAKE_CXX_COMPILER_VERSION})
+    linked_component_version_from_macros(version climits __GNUC__ __GNUC_MINOR__
+                                         __GNUC_PATCHLEVEL__)
     set(licence "GPL-3.0-or-later WITH GCC-exception-3.1")
     # Its stack probe and wide divisions on Windows, its start files' frame registration
     # elsewhere.
@@ -171,12 +172,18 @@ function(linked_components)
   # cmake-lint knows no file(CONFIGURE).
   # cmake-lint: disable=E1126
   file(CONFIGURE OUTPUT ${candidates_file} CONTENT "${candidates}\n")
-  if(NOT CMAKE_NM)
-    message(FATAL_ERROR "No nm, which names what is linked into fph, is found")
+  # The symbols of a WebAssembly module are the names in its name section.
+  if(CMAKE_SYSTEM_NAME STREQUAL "WASI")
+    set(symbols_by -D OBJCOPY=${CMAKE_OBJCOPY})
+  else()
+    set(symbols_by -D NM=${CMAKE_NM})
+  endif()
+  if(NOT CMAKE_NM OR NOT CMAKE_OBJCOPY)
+    message(FATAL_ERROR "No nm or objcopy, which name what is linked into fph, is found")
   endif()
   add_custom_command(TARGET fph POST_BUILD
-                     COMMAND ${CMAKE_COMMAND} -D EXECUTABLE=$<TARGET_FILE:fph>
-                             -D NM=${CMAKE_NM} -D CANDIDATES=${candidates_file}
+                     COMMAND ${CMAKE_COMMAND} -D EXECUTABLE=$<TARGET_FILE:fph> ${symbols_by}
+                             -D CANDIDATES=${candidates_file}
                              -D OUTPUT=${CMAKE_BINARY_DIR}/linked-components.json
                              -D NOTICES_IN=${arg_NOTICES_IN}
                              -D NEWLINE_STYLE=${arg_NEWLINE_STYLE}

@@ -1,14 +1,26 @@
 # Run once fph is linked (linked_components.cmake): writes OUTPUT, the components of CANDIDATES
-# whose symbols NM finds in EXECUTABLE, each with its version, licence, how it is linked and
-# the names of its notices; with NOTICES_IN, makes that folder hold those notices and nothing
-# else, with NEWLINE_STYLE's line ends.
+# whose symbols EXECUTABLE has, each with its version, licence, how it is linked and the names
+# of its notices; with NOTICES_IN, makes that folder hold those notices and nothing else, with
+# NEWLINE_STYLE's line ends. The symbols are those NM lists or, for a WebAssembly module, which
+# has no symbol table once linked, the function names of its name section, which OBJCOPY
+# copies out.
 cmake_minimum_required(VERSION 3.25)
 
-execute_process(COMMAND ${NM} ${EXECUTABLE} OUTPUT_VARIABLE symbols COMMAND_ERROR_IS_FATAL ANY)
-# One symbol a line, as nm names it, after its address and kind.
-string(REGEX REPLACE "(^|\n)[^\n]* " "\\1" symbols "${symbols}")
-string(REPLACE ";" "" symbols "${symbols}")
-string(REPLACE "\n" ";" symbols "${symbols}")
+if(OBJCOPY)
+  set(name_section ${OUTPUT}.names)
+  execute_process(COMMAND ${OBJCOPY} --dump-section name=${name_section} ${EXECUTABLE}
+                          ${name_section}.module
+                  COMMAND_ERROR_IS_FATAL ANY)
+  # Each name follows its index and length, which a name's own characters may follow.
+  file(STRINGS ${name_section} symbols)
+  file(REMOVE ${name_section} ${name_section}.module)
+else()
+  execute_process(COMMAND ${NM} ${EXECUTABLE} OUTPUT_VARIABLE symbols COMMAND_ERROR_IS_FATAL ANY)
+  # One symbol a line, as nm names it, after its address and kind.
+  string(REGEX REPLACE "(^|\n)[^\n]* " "\\1" symbols "${symbols}")
+  string(REPLACE ";" "" symbols "${symbols}")
+  string(REPLACE "\n" ";" symbols "${symbols}")
+endif()
 
 file(READ ${CANDIDATES} candidates)
 if(NOTICES_IN)
