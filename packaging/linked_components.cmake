@@ -181,14 +181,18 @@ function(linked_components)
   if(NOT CMAKE_NM OR NOT CMAKE_OBJCOPY)
     message(FATAL_ERROR "No nm or objcopy, which name what is linked into fph, is found")
   endif()
-  add_custom_command(TARGET fph POST_BUILD
+  set(found ${CMAKE_BINARY_DIR}/linked-components.json)
+  add_custom_command(OUTPUT ${found}
                      COMMAND ${CMAKE_COMMAND} -D EXECUTABLE=$<TARGET_FILE:fph> ${symbols_by}
-                             -D CANDIDATES=${candidates_file}
-                             -D OUTPUT=${CMAKE_BINARY_DIR}/linked-components.json
+                             -D CANDIDATES=${candidates_file} -D OUTPUT=${found}
                              -D NOTICES_IN=${arg_NOTICES_IN}
                              -D NEWLINE_STYLE=${arg_NEWLINE_STYLE}
                              -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/linked_components_found.cmake
+                     DEPENDS fph ${candidates_file}
+                             ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/linked_components_found.cmake
+                     COMMENT "Naming what is linked into fph"
                      VERBATIM)
+  add_custom_target(linked_components ALL DEPENDS ${found})
   if(arg_PACKAGED)
     install(DIRECTORY ${arg_NOTICES_IN}/ DESTINATION licenses
             FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
