@@ -72,10 +72,11 @@ function(linked_component name)
     string(REGEX REPLACE ".* ([0-9]+)([0-9][0-9])([0-9][0-9])$" "\\1.\\2.\\3" llvm "${llvm}")
     string(REGEX REPLACE "[.]0([0-9])" ".\\1" version "${llvm}")
     set(licence "Apache-2.0 WITH LLVM-exception OR MIT OR NCSA")
-    # libc++'s code, from its library or its headers, is in its namespace std::__1;
-    # libc++abi's is the C++ ABI's run-time; libunwind's, the unwinder's interface.
+    # libc++'s code, from its library or its headers, is in its namespace std::__1, which a
+    # WebAssembly module's names give demangled; libc++abi's is the C++ ABI's run-time;
+    # libunwind's, the unwinder's interface.
     if(name STREQUAL "libc++")
-      set(symbols "St3__1")
+      set(symbols "St3__1|std::__1::")
     elseif(name STREQUAL "libc++abi")
       set(symbols "__cxa_|__gxx_personality|__cxxabiv1")
     else()

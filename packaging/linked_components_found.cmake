@@ -21,6 +21,9 @@ else()
   string(REPLACE ";" "" symbols "${symbols}")
   string(REPLACE "\n" ";" symbols "${symbols}")
 endif()
+# A bracket in a list's element joins it with those after it, and no component's symbols are
+# told by one: demangled names hold them ([abi:v160001]).
+string(REGEX REPLACE "[][]" "_" symbols "${symbols}")
 
 file(READ ${CANDIDATES} candidates)
 if(NOTICES_IN)
