@@ -150,6 +150,12 @@ refuses_as_build() {
   [[ $shown == "$expected" && $shown_status == "$expected_status" ]]
 }
 
+# The notices that the package made in build folder FOLDER of the first clone carries, as its
+# linked-components.json names them: licenses/NAME, one a line, in the order `sort` gives.
+notices_of() {
+  jq -r '.[].notices[] | "licenses/" + .' "$scratch/clone/$1/linked-components.json" |
+    LC_ALL=C sort -u
+}
 # Whether TARBALL holds exactly its FOLDER with the FILES named, in the order `sort` gives them,
 # with the player's README among them ending its lines with LF alone; then unpacks it into
 # $scratch/unpacked.
