@@ -18,6 +18,10 @@
 # - the GNU C library, linked dynamically, and GCC's start files for the distributions'
 #   builds, whose notices the system's own packages carry.
 
+# cmake-lint takes string(JSON ... LENGTH) for a string(LENGTH) with a keyword given twice, and
+# knows no file(CONFIGURE).
+# cmake-lint: disable=E1122,E1126
+
 # Sets OUT to the version that the C or C++ header HEADER gives by its MACROS, joined by dots.
 function(linked_component_version_from_macros out header)
   set(macros ${ARGN})
@@ -39,10 +43,10 @@ endfunction()
 
 # Sets zig_version and zig_library, the folder of zig's own libraries, for the zig builds.
 function(linked_component_zig)
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} env OUTPUT_VARIABLE environment
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} env OUTPUT_VARIABLE zig_environment
                   WORKING_DIRECTORY ${CMAKE_BINARY_DIR} COMMAND_ERROR_IS_FATAL ANY)
-  string(JSON version GET "${environment}" version)
-  string(JSON library GET "${environment}" lib_dir)
+  string(JSON version GET "${zig_environment}" version)
+  string(JSON library GET "${zig_environment}" lib_dir)
   cmake_path(ABSOLUTE_PATH library BASE_DIRECTORY ${CMAKE_BINARY_DIR} NORMALIZE)
   set(zig_version ${version} PARENT_SCOPE)
   set(zig_library ${library} PARENT_SCOPE)
@@ -51,13 +55,10 @@ endfunction()
 # Sets component_version, component_licence (an SPDX expression), component_linked
 # (statically, or dynamically: the system's own library), component_symbols (a regular
 # expression that only a symbol of the component's matches, as nm names it) and
-# component_notices (each SOURCE=NAME) for the component NAME.
-function(linked_component name)
+# component_notices (each SOURCE=NAME) for the component NAME, one of those that zig builds.
+function(linked_component_of_zig name)
   set(notices "")
-  set(linked statically)
-  if(name MATCHES "^(musl|libc[+][+]|libc[+][+]abi|libunwind|compiler_rt|wasi-libc)$")
-    linked_component_zig()
-  endif()
+  linked_component_zig()
   if(name STREQUAL "musl")
     file(STRINGS ${zig_library}/libc/musl/src/internal/version.h version
          REGEX "#define VERSION")
@@ -103,7 +104,20 @@ function(linked_component name)
                         ${wasi_libc}/LICENSE-MIT=wasi-libc-LICENSE-MIT
                         ${wasi_libc}/libc-bottom-half/cloudlibc/LICENSE=cloudlibc-LICENSE
                         ${wasi_libc}/libc-top-half/musl/COPYRIGHT=musl-COPYRIGHT)
-  elseif(name STREQUAL "mingw-w64-crt")
+  else()
+    message(FATAL_ERROR "linked_components.cmake knows no component '${name}' of zig's")
+  endif()
+  set(linked statically)
+  foreach(field IN ITEMS version licence linked symbols notices)
+    set(component_${field} "${${field}}" PARENT_SCOPE)
+  endforeach()
+endfunction()
+
+# The same for the component NAME of the system's toolchain (MinGW-w64's, GCC's, glibc).
+function(linked_component_of_system name)
+  set(notices "")
+  set(linked statically)
+  if(name STREQUAL "mingw-w64-crt")
     linked_component_version_from_macros(version _mingw.h __MINGW64_VERSION_MAJOR
                                          __MINGW64_VERSION_MINOR __MINGW64_VERSION_BUGFIX)
     set(licence ZPL-2.1)
@@ -144,7 +158,11 @@ function(linked_components)
   cmake_parse_arguments(PARSE_ARGV 0 arg "PACKAGED" "NOTICES_IN;NEWLINE_STYLE" "CANDIDATES")
   set(candidates "[]")
   foreach(name IN LISTS arg_CANDIDATES)
-    linked_component(${name})
+    if(name MATCHES "^(musl|libc[+][+]|libc[+][+]abi|libunwind|compiler_rt|wasi-libc)$")
+      linked_component_of_zig(${name})
+    else()
+      linked_component_of_system(${name})
+    endif()
     set(candidate "{}")
     string(JSON candidate SET "${candidate}" name "\"${name}\"")
     foreach(field IN ITEMS version licence linked symbols)
@@ -170,8 +188,6 @@ function(linked_components)
     string(JSON candidates SET "${candidates}" ${length} "${candidate}")
   endforeach()
   set(candidates_file ${CMAKE_BINARY_DIR}/linked-components/candidates.json)
-  # cmake-lint knows no file(CONFIGURE).
-  # cmake-lint: disable=E1126
   file(CONFIGURE OUTPUT ${candidates_file} CONTENT "${candidates}\n")
   # The symbols of a WebAssembly module are the names in its name section.
   if(CMAKE_SYSTEM_NAME STREQUAL "WASI")

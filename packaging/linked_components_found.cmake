@@ -5,6 +5,9 @@
 # has no symbol table once linked, the function names of its name section, which OBJCOPY
 # copies out.
 cmake_minimum_required(VERSION 3.25)
+# cmake-lint takes string(JSON ... LENGTH) for a string(LENGTH) with a keyword given twice, and
+# string(JSON ... GET) for a string(GET) without its arguments.
+# cmake-lint: disable=E1120,E1122
 
 if(OBJCOPY)
   set(name_section ${OUTPUT}.names)

@@ -1,7 +1,8 @@
 # Installed as the zip holds it: one folder that any static web host serves as it stands, and
 # that the page's tests serve from the build. fph.wasm, the page that runs it, a README for
 # whoever hosts it, fph's licence and the notices of what zig links into fph.wasm
-# (packaging/linked_components.cmake). The zip is fph-VERSION-web.zip, with one folder of the same name.
+# (packaging/linked_components.cmake). The zip is fph-VERSION-web.zip, with one folder of the
+# same name.
 set(fph_page_name fph-${PROJECT_VERSION}-web)
 set(fph_page_folder ${CMAKE_BINARY_DIR}/${fph_page_name})
 set(page_sources ${CMAKE_CURRENT_LIST_DIR}/page)
