@@ -65,4 +65,10 @@ foreach(index RANGE ${last})
   string(JSON length LENGTH "${found}")
   string(JSON found SET "${found}" ${length} "${component}")
 endforeach()
+# fph links a C library at least: none found means that its symbols are gone (stripped by the
+# link) or that the candidates' are wrong.
+if(found STREQUAL "[]")
+  message(FATAL_ERROR "${EXECUTABLE} has the symbols of none of the components that "
+                      "${CANDIDATES} names")
+endif()
 file(WRITE ${OUTPUT} "${found}\n")

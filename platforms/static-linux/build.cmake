@@ -7,8 +7,3 @@
 set(fph_system posix)
 include(${PROJECT_SOURCE_DIR}/cmake/hardening.cmake)
 add_link_options(-static -Wl,--build-id=sha1)
-# The build ID is a hash of the whole executable, debug information included, and the debug
-# information of zig's own libraries names the folder of zig's cache, which is each builder's
-# own. Built for release, fph's own code has none, so the executable keeps none either, and
-# its build ID is the same from any builder.
-add_link_options($<$<CONFIG:Release,MinSizeRel>:LINKER:--strip-debug>)
