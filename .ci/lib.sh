@@ -1,10 +1,18 @@
 # shellcheck shell=bash
 # What the stages share, sourced by each: the project root as the working folder, a scratch
-# folder removed at the end, and the checks they make of an executable.
+# folder removed at the end, with the account made to build in it, and the checks they make
+# of an executable.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+another_builder=
+clean_up() {
+  if [[ -n $another_builder ]]; then
+    userdel "$another_builder" || echo "the account $another_builder is left: userdel it" >&2
+  fi
+  rm -rf "$scratch"
+}
+trap clean_up EXIT
 
 # Whether EXECUTABLE needs the shared libraries NEEDED, in that order, and no other.
 needs_libraries() {
@@ -27,25 +35,63 @@ install_zig() {
   "$ZIG" version
 }
 
+# Makes the account another_builder, made for one stage and removed when it ends, whose
+# folder is $scratch/another and its home $scratch/another/home, where zig keeps its cache.
+# The scratch folder lets it through to its own, and nothing more.
+make_another_builder() {
+  another_builder=fph-builder-$$
+  useradd --system --user-group --no-create-home --home-dir "$scratch/another/home" \
+    --shell /usr/sbin/nologin "$another_builder"
+  mkdir -p "$scratch/another/home"
+  chown -R "$another_builder:" "$scratch/another"
+  chmod 0711 "$scratch"
+}
+# Runs COMMAND... as another_builder, under a umask that lets no one else read what it makes,
+# in its home, with the environment of this stage but for the folders that are this account's
+# own.
+as_another_builder() {
+  runuser -u "$another_builder" -- env --unset=TMPDIR --unset=XDG_CACHE_HOME \
+    --unset=ZIG_GLOBAL_CACHE_DIR --unset=ZIG_LOCAL_CACHE_DIR \
+    bash -c 'umask 077 && cd && exec "$@"' as_another_builder "$@"
+}
+# Makes the packages of each PRESET named in a clone of SOURCE (a git bundle) in FOLDER.
+make_packages_in() {
+  local source=$1 folder=$2 preset
+  shift 2
+  git clone --quiet "$source" "$folder"
+  cd "$folder"
+  for preset in "$@"; do
+    cmake --preset "$preset" -DBUILD_TESTING=OFF
+    cmake --build --preset "$preset"
+    cpack --preset "$preset"
+  done
+}
 # Makes the packages of each PRESET named twice, in clones of the last commit in two folders,
 # $scratch/clone and $scratch/another/clone, dated by that commit, so that the two can be
-# compared. The second is made under a umask that lets no one else read what is made.
+# compared. The second is made at the same time by another account, made for it, under a
+# umask that lets no one else read what is made. Both clone a bundle of the commit, since git
+# refuses to read a repository of another owner's, and use one copy of zig (ZIG, where it is
+# set) that both can read. What each build shows is shown once both are done.
 make_packages_twice() {
   SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
   export SOURCE_DATE_EPOCH
-  local clone preset
-  for clone in "$scratch/clone" "$scratch/another/clone"; do
-    (
-      [[ $clone == "$scratch/clone" ]] || umask 077
-      git clone --quiet . "$clone"
-      cd "$clone"
-      for preset in "$@"; do
-        cmake --preset "$preset" -DBUILD_TESTING=OFF
-        cmake --build --preset "$preset"
-        cpack --preset "$preset"
-      done
-    )
-  done
+  make_another_builder
+  local source=$scratch/another/source.bundle status=0 another_status=0
+  git bundle create --quiet "$source" HEAD
+  chmod 0644 "$source"
+  if [[ -n ${ZIG-} ]]; then
+    cp -r "$(dirname "$ZIG")" "$scratch/zig"
+    ZIG=$scratch/zig/$(basename "$ZIG")
+  fi
+  (make_packages_in "$source" "$scratch/clone" "$@") >"$scratch/clone.log" 2>&1 &
+  as_another_builder bash -c "set -euo pipefail; $(declare -f make_packages_in)"'
+    make_packages_in "$@"' make_packages_in "$source" "$scratch/another/clone" "$@" \
+    >"$scratch/another.log" 2>&1 || another_status=$?
+  wait $! || status=$?
+  cat "$scratch/clone.log"
+  echo "=== made by $another_builder, under umask 077:"
+  cat "$scratch/another.log"
+  ((status == 0 && another_status == 0))
 }
 # The packaging SETTING as CMake wrote it in the first clone's FOLDER, which must have one.
 package_setting() {
@@ -104,6 +150,12 @@ refuses_as_build() {
   [[ $shown == "$expected" && $shown_status == "$expected_status" ]]
 }
 
+# The notices that the package made in build folder FOLDER of the first clone carries, as its
+# linked-components.json names them: licenses/NAME, one a line, in the order `sort` gives.
+notices_of() {
+  jq -r '.[].notices[] | "licenses/" + .' "$scratch/clone/$1/linked-components.json" |
+    LC_ALL=C sort -u
+}
 # Whether TARBALL holds exactly its FOLDER with the FILES named, in the order `sort` gives them,
 # with the player's README among them ending its lines with LF alone; then unpacks it into
 # $scratch/unpacked.

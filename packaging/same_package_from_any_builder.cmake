@@ -3,36 +3,48 @@
 # set here as every builder has it, so that any builder makes the same bytes.
 #
 # An archive (a tarball, a zip) lists its entries in the order that the file system listed
-# the staged folder in, which another file system gives otherwise. The archive is made again
-# from the staged files in sorted order, with the options that CPack makes it with, so that in
-# that order it is the same, byte for byte, but for a zip's time zone (below). It lists the
-# files alone: the folders that hold them are made as they are unpacked, and an entry for a
-# folder would bring its files in the file system's order again.
+# the staged folder in, which another file system gives otherwise, and names the builder's
+# account as their owner, which CPack has no setting for. The archive is made again from the
+# staged files in sorted order, owned by no one: a tarball by GNU tar, its entries owned by
+# uid and gid 0 with no user or group names, and a zip by Info-ZIP's zip -X, whose entries
+# carry no UID/GID (or time) extra fields. Each file is dated by SOURCE_DATE_EPOCH, where it is
+# set, as CPack dates them. It lists the files alone: the folders that hold them are made as
+# they are unpacked, and an entry for a folder would bring its files in the file system's
+# order again.
 #
 # A .deb is an ar archive whose members' modes are those that the builder's umask gave the
 # files that CPack wrote them from: each member's mode is made that of a file any builder
 # writes, 0644, in the member's header, where it is an octal number in 8 columns at column 40.
 cmake_minimum_required(VERSION 3.25)
 
-# Makes ARCHIVE again, in FORMAT (paxr, zip), from the staged files in sorted order.
-function(make_archive_in_sorted_order archive format)
+# Makes ARCHIVE again, a tarball (tar.gz) or a zip, from the staged files in sorted order.
+function(make_archive_in_sorted_order archive)
   file(GLOB_RECURSE files RELATIVE ${CPACK_TOPLEVEL_DIRECTORY} ${CPACK_TEMPORARY_DIRECTORY}/*)
   list(SORT files)
   list(JOIN files "\n" file_list)
   set(file_list_file ${CPACK_TOPLEVEL_DIRECTORY}/sorted-files)
   file(WRITE ${file_list_file} "${file_list}\n")
   file(REMOVE ${archive})
-  if(format STREQUAL "zip")
-    set(compression "")
-  else()
-    set(compression z)
+  if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    execute_process(COMMAND touch --no-dereference --date=@$ENV{SOURCE_DATE_EPOCH} ${files}
+                    WORKING_DIRECTORY ${CPACK_TOPLEVEL_DIRECTORY} COMMAND_ERROR_IS_FATAL ANY)
   endif()
-  # A zip's entries are dated in the builder's time zone, so they are dated in UTC.
-  execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env TZ=UTC0
-            ${CMAKE_COMMAND} -E tar c${compression}f ${archive} --format=${format}
-            --files-from=${file_list_file}
-    WORKING_DIRECTORY ${CPACK_TOPLEVEL_DIRECTORY} COMMAND_ERROR_IS_FATAL ANY)
+  if(archive MATCHES "[.]zip$")
+    find_program(zip zip NO_CACHE REQUIRED)
+    # A zip's entries are dated in the builder's time zone, so they are dated in UTC.
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC0 ${zip} -X -D -q ${archive} -@
+                    INPUT_FILE ${file_list_file}
+                    WORKING_DIRECTORY ${CPACK_TOPLEVEL_DIRECTORY} COMMAND_ERROR_IS_FATAL ANY)
+  else()
+    find_program(tar NAMES gtar tar NO_CACHE REQUIRED)
+    find_program(gzip gzip NO_CACHE REQUIRED)
+    # gzip -n writes no name or time stamp into the tarball.
+    execute_process(COMMAND ${tar} --create --format=ustar --owner=0 --group=0 --numeric-owner
+                            --no-recursion --files-from=${file_list_file}
+                    COMMAND ${gzip} -9n
+                    OUTPUT_FILE ${archive}
+                    WORKING_DIRECTORY ${CPACK_TOPLEVEL_DIRECTORY} COMMAND_ERROR_IS_FATAL ANY)
+  endif()
 endfunction()
 
 # Gives each member of the .deb DEB the mode 0644 in its header.
@@ -55,10 +67,8 @@ function(give_deb_members_one_mode deb)
 endfunction()
 
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
-  if(package MATCHES "[.]tar[.]gz$")
-    make_archive_in_sorted_order(${package} paxr)
-  elseif(package MATCHES "[.]zip$")
-    make_archive_in_sorted_order(${package} zip)
+  if(package MATCHES "[.](tar[.]gz|zip)$")
+    make_archive_in_sorted_order(${package})
   elseif(package MATCHES "[.]deb$")
     give_deb_members_one_mode(${package})
   endif()

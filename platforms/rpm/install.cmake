@@ -4,6 +4,10 @@
 include(GNUInstallDirs)
 # The maintainer, the long description and the compressed manual page.
 include(${PROJECT_SOURCE_DIR}/packaging/distribution_package.cmake)
+# What is linked into fph, for the release's SBOM: the system's C library, and GCC's start
+# files, whose notices the system's own packages carry.
+include(${PROJECT_SOURCE_DIR}/packaging/linked_components.cmake)
+linked_components(CANDIDATES glibc libgcc)
 
 # The package's release: the first packaging of each version.
 set(CPACK_RPM_PACKAGE_RELEASE 1)

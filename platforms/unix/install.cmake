@@ -5,6 +5,12 @@ include(GNUInstallDirs)
 # The maintainer, the long description, whose paragraphs CPack writes in the Description
 # field's form, and the compressed manual page.
 include(${PROJECT_SOURCE_DIR}/packaging/distribution_package.cmake)
+# What is linked into fph on Linux, for the release's SBOM: the system's C library, and GCC's
+# start files, whose notices the system's own packages carry.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  include(${PROJECT_SOURCE_DIR}/packaging/linked_components.cmake)
+  linked_components(CANDIDATES glibc libgcc)
+endif()
 set(debian_documents ${CMAKE_BINARY_DIR}/debian/copyright ${CMAKE_BINARY_DIR}/debian/changelog.gz)
 add_custom_command(
   OUTPUT ${debian_documents}

@@ -1,27 +1,16 @@
 # Installed as the zip holds it: one folder that any static web host serves as it stands, and
 # that the page's tests serve from the build. fph.wasm, the page that runs it, a README for
-# whoever hosts it, fph's licence and the licences of the libraries that zig links into
-# fph.wasm: wasi-libc, with the parts of musl and cloudlibc in it, and zig's own run-time
-# functions. The zip is fph-VERSION-web.zip, with one folder of the same name.
+# whoever hosts it, fph's licence and the notices of what zig links into fph.wasm
+# (packaging/linked_components.cmake). The zip is fph-VERSION-web.zip, with one folder of the
+# same name.
 set(fph_page_name fph-${PROJECT_VERSION}-web)
 set(fph_page_folder ${CMAKE_BINARY_DIR}/${fph_page_name})
 set(page_sources ${CMAKE_CURRENT_LIST_DIR}/page)
 
-# zig's library folder, which holds the sources and licences of what it links.
-execute_process(COMMAND ${CMAKE_CXX_COMPILER} env OUTPUT_VARIABLE zig_environment
-                COMMAND_ERROR_IS_FATAL ANY)
-string(JSON zig_library GET "${zig_environment}" lib_dir)
-set(wasi_libc ${zig_library}/libc/wasi)
-foreach(licence IN ITEMS ${wasi_libc}/LICENSE:wasi-libc-LICENSE
-                         ${wasi_libc}/LICENSE-MIT:wasi-libc-LICENSE-MIT
-                         ${wasi_libc}/libc-bottom-half/cloudlibc/LICENSE:cloudlibc-LICENSE
-                         ${wasi_libc}/libc-top-half/musl/COPYRIGHT:musl-COPYRIGHT
-                         ${zig_library}/../LICENSE:zig-LICENSE)
-  string(REPLACE ":" ";" licence "${licence}")
-  list(GET licence 0 licence_source)
-  list(GET licence 1 licence_name)
-  configure_file(${licence_source} ${fph_page_folder}/licenses/${licence_name} COPYONLY)
-endforeach()
+# The notices of what zig links into fph.wasm, in the page's licenses/.
+include(${PROJECT_SOURCE_DIR}/packaging/linked_components.cmake)
+linked_components(CANDIDATES wasi-libc libc++ libc++abi compiler_rt
+                  NOTICES_IN ${fph_page_folder}/licenses)
 configure_file(LICENSE ${fph_page_folder}/LICENSE COPYONLY)
 include(${PROJECT_SOURCE_DIR}/packaging/players_readme.cmake)
 # Made outside the page's folder, which the zip holds whole, since its sources are written

@@ -17,5 +17,9 @@ make_players_readme(${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_BINARY_DIR}/README
 configure_file(LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt
         DESTINATION .)
+# The notices of what MinGW-w64 links into fph.exe, in licenses/, as text files too.
+include(${PROJECT_SOURCE_DIR}/packaging/linked_components.cmake)
+linked_components(CANDIDATES mingw-w64-crt winpthreads libgcc
+                  NOTICES_IN ${CMAKE_BINARY_DIR}/licenses NEWLINE_STYLE CRLF PACKAGED)
 
 set(CPACK_GENERATOR ZIP)
