@@ -67,12 +67,15 @@ record_dialogue() {
 # shellcheck disable=SC2034 # read by the stages that source this file
 dialogues=($'20\n30\n' $'20 30\n' $'20\nabc\n' $'20\n-30\n' '' $'abc\n' $'0\n30\n' $'20\n'
            $'0x14\n036\n' $'1\n35791395\n' $'20\r\n30\r\n')
-# Whether COMMAND... answers INPUT as the plain build/fph does, whose bytes the tests pin.
+# Whether COMMAND... answers INPUT as the plain build/fph does, whose bytes the tests pin;
+# with CRLF line ends where line_ends is CRLF, as fph.exe ends a console's lines.
 answers_as_build() {
   local input=$1
   shift
   rm -rf "$scratch/expected" "$scratch/shown"
   record_dialogue "$scratch/expected" "$input" build/fph
+  [[ ${line_ends-} != CRLF ]] ||
+    sed -z -i 's/\n/\r\n/g' "$scratch/expected/output" "$scratch/expected/errors"
   record_dialogue "$scratch/shown" "$input" "$@"
   diff -r "$scratch/expected" "$scratch/shown"
 }
@@ -219,7 +222,9 @@ check_package() {
   [[ -n $executable ]] || { echo "$package holds no fph" >&2; return 1; }
   [[ -z $(target_column "$preset" file) ]] || built_for "$preset" "$executable"
   runner_for "$folder"
-  answers_as_build $'20\n30\n' "${run[@]}" "$executable"
+  local line_ends=LF
+  [[ $executable != *.exe ]] || line_ends=CRLF
+  line_ends=$line_ends answers_as_build $'20\n30\n' "${run[@]}" "$executable"
   echo "$package: its fph answers${run[*]+, under ${run[*]}}"
 }
 
@@ -276,10 +281,11 @@ needs_what_stage_leaves() {
 # path, the umask, the time zone, the locales, the environment, the number of CPUs, the time,
 # the file system's order of entries, the home, the kernel's name, the host's and the domain's
 # names and ASLR. Both build a clone of the last commit, dated by it as packagers are told. The
-# first build runs on all CPUs but one, the second on all, each with as many jobs. The user and group are not varied:
-# that asks for sudo and a second account, which a builder's machine need not have. The second
-# build's home is a folder that must not exist; the caches that would fill it (zig's) are kept
-# in the scratch folder, shared by both builds, and whatever else is made there is removed.
+# first build runs on all CPUs but one, the second on all, each with a job for each. The user
+# and group are not varied: that asks for sudo and a second account, which a builder's machine
+# need not have. The second build's home is a folder that must not exist; the caches that
+# would fill it (zig's) are kept in the scratch folder, shared by both builds, and whatever
+# else is made there is removed.
 same_packages_under_reprotest() {
   local preset=$1 folder cpus home_existed=false
   folder=$(preset_folder "$preset")
