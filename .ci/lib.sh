@@ -224,7 +224,7 @@ check_package() {
   runner_for "$folder"
   local line_ends=LF
   [[ $executable != *.exe ]] || line_ends=CRLF
-  line_ends=$line_ends answers_as_build $'20\n30\n' "${run[@]}" "$executable"
+  answers_as_build $'20\n30\n' "${run[@]}" "$executable"
   echo "$package: its fph answers${run[*]+, under ${run[*]}}"
 }
 

@@ -51,13 +51,16 @@ endfunction()
 # @players_packages@, from the table of targets (platforms/targets.json): a row for each, in
 # the table's order, of the name `uname -m` gives its processor, where it has one, the
 # package's file name for project()'s version and its line for players; then a row for each
-# further name of the processor, which takes the same tarball.
-function(players_packages platform output)
+# further name of the processor, which takes the same tarball. Sets CASES to those names as
+# the clauses of a shell's case that names the tarball's processor for each, for the line
+# @players_processor_cases@.
+function(players_packages platform output cases)
   set(targets_file ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../platforms/targets.json)
   file(READ ${targets_file} targets)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${targets_file})
   string(JSON count LENGTH "${targets}")
   set(rows "")
+  set(further_names "")
   set(index 0)
   while(index LESS count)
     string(JSON target GET "${targets}" ${index})
@@ -79,14 +82,21 @@ function(players_packages platform output)
     string(JSON processor GET "${names}" 0)
     list(APPEND rows "${processor}|${package}|${for_players}")
     set(name_index 1)
+    set(names_of_processor "")
     while(name_index LESS name_count)
       string(JSON name GET "${names}" ${name_index})
       list(APPEND rows "${name}|the ${processor} tarball")
+      list(APPEND names_of_processor ${name})
       math(EXPR name_index "${name_index} + 1")
     endwhile()
+    if(names_of_processor)
+      list(JOIN names_of_processor "|" names_of_processor)
+      string(APPEND further_names "${names_of_processor}) processor=${processor} ;; ")
+    endif()
   endwhile()
   lay_out_columns("${rows}" table)
   set(${output} "${table}" PARENT_SCOPE)
+  set(${cases} "${further_names}" PARENT_SCOPE)
 endfunction()
 
 # Makes README, with NEWLINE_STYLE's line ends (LF or CRLF), from PLATFORM_DIR/README.in.
@@ -94,7 +104,7 @@ endfunction()
 # cmake-lint: disable=E1126
 function(make_players_readme platform_dir readme newline_style)
   get_filename_component(platform ${platform_dir} NAME)
-  players_packages(${platform} players_packages)
+  players_packages(${platform} players_packages players_processor_cases)
   # Each source is configured into a file of its own, so that a change to it configures the
   # build again.
   configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/players-readme.txt ${readme}.shared @ONLY)
