@@ -113,9 +113,8 @@ targets_where() {
 # The COLUMN of target PRESET, its elements one a line where it is a list; nothing where the
 # target has none.
 target_column() {
-  jq -r --arg preset "$1" --arg column "$2" \
-    '.[] | select(.preset == $preset) | .[$column] // empty | if type == "array" then .[] else . end' \
-    "$targets"
+  jq -r --arg preset "$1" --arg column "$2" '.[] | select(.preset == $preset)
+    | .[$column] // empty | if type == "array" then .[] else . end' "$targets"
 }
 # Whether the target PRESET ships a package.
 ships() {
@@ -127,8 +126,12 @@ ships() {
 presets_follow_targets() {
   local written
   written=$(jq -r -f tools/presets.jq "$targets")
-  [[ $written == "$(<CMakePresets.json)" ]] && { echo "CMakePresets.json follows $targets"; return; }
-  echo "CMakePresets.json is not what tools/presets.jq writes from $targets, in these presets:" >&2
+  if [[ $written == "$(<CMakePresets.json)" ]]; then
+    echo "CMakePresets.json follows $targets"
+    return
+  fi
+  echo "CMakePresets.json is not what tools/presets.jq writes from $targets in these" \
+    "presets:" >&2
   jq -rn --argjson written "$written" --slurpfile committed CMakePresets.json '
     ($committed[0] | with_entries(select(.key | endswith("Presets")))) as $committed
     | ($written + $committed | keys[] | select(endswith("Presets"))) as $kind
@@ -169,7 +172,8 @@ built_for() {
   local preset=$1 executable kind description
   shift
   kind=$(target_column "$preset" file)
-  [[ -n $kind ]] || { echo "$targets: $preset does not say what \`file\` says of its fph" >&2; return 1; }
+  [[ -n $kind ]] ||
+    { echo "$targets: $preset does not say what \`file\` says of its fph" >&2; return 1; }
   for executable in "$@"; do
     description=$(file -b "$executable")
     echo "$executable: $description"

@@ -31,6 +31,7 @@ def sanitize:
   {configure: {name: "sanitize", inherits: "base",
                displayName: "AddressSanitizer and UndefinedBehaviorSanitizer build",
                cacheVariables: {CMAKE_BUILD_TYPE: "RelWithDebInfo", FPH_SANITIZE: "ON"}},
+   build: {name: "sanitize", configurePreset: "sanitize"},
    test: {name: "sanitize", inherits: "tests", configurePreset: "sanitize",
           environment: {ASAN_OPTIONS: "detect_leaks=1:abort_on_error=1",
                         UBSAN_OPTIONS: "print_stacktrace=1:halt_on_error=1"}},
@@ -55,8 +56,9 @@ def presets:
                         CMAKE_CXX_COMPILER: "clang++", FPH_FUZZ: "ON", BUILD_TESTING: "OFF"}}
     ],
     buildPresets: [
-      (.[].preset, "fuzz") as $name | {name: $name, configurePreset: $name}
-    ] | (.[:1] + [{name: "sanitize", configurePreset: "sanitize"}] + .[1:]),
+      each_target("build"; {name: .preset, configurePreset: .preset}),
+      {name: "fuzz", configurePreset: "fuzz"}
+    ],
     testPresets: [
       {name: "tests", hidden: true, output: {outputOnFailure: true},
        execution: {noTestsAction: "error"}},
@@ -77,7 +79,8 @@ def compact:
 def laid_out($indent; $before; $after):
   ([range($indent)] | map(" ") | join("")) as $blanks
   | ($blanks + $before + compact + $after) as $line
-  | if ($line | length) <= 100 or (type | . != "object" and . != "array") then $line
+  | if ($line | length) <= 100 or (type | . != "object" and . != "array")
+    then $line
     else
       (type == "object") as $object
       | [to_entries[] | {key: (if $object then (.key | tojson) + ": " else "" end), value}]
