@@ -4,9 +4,12 @@
 # README shares, players-readme.txt beside this file (the numbers, the messages, the exit
 # status). The platform's part places the shared one where its line @players_readme_shared@
 # is. Both are configured with @ONLY, so @PROJECT_VERSION@ and the like are replaced in each.
+# A platform's part lists its packages where its line @players_packages@ is, and the further
+# names of their processors where @players_processor_cases@ is, from the table of targets.
 #
 # The platforms' install.cmake make their README with it, and the documents test makes every
 # platform's, to check that each quotes the program's messages.
+include(${CMAKE_CURRENT_LIST_DIR}/targets.cmake)
 
 # Sets OUTPUT to ROWS (a list of rows, each its cells joined by "|") laid out as a table
 # indented by four blanks, each column but the last as wide as its longest cell and three
@@ -55,16 +58,10 @@ endfunction()
 # the clauses of a shell's case that names the tarball's processor for each, for the line
 # @players_processor_cases@.
 function(players_packages platform output cases)
-  set(targets_file ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../platforms/targets.json)
-  file(READ ${targets_file} targets)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${targets_file})
-  string(JSON count LENGTH "${targets}")
+  read_targets(targets)
   set(rows "")
   set(further_names "")
-  set(index 0)
-  while(index LESS count)
-    string(JSON target GET "${targets}" ${index})
-    math(EXPR index "${index} + 1")
+  foreach(target IN LISTS targets)
     string(JSON target_platform GET "${target}" platform)
     string(JSON ships GET "${target}" ships)
     if(NOT target_platform STREQUAL platform OR NOT ships)
@@ -73,27 +70,21 @@ function(players_packages platform output cases)
     string(JSON package GET "${target}" package)
     string(REPLACE VERSION ${PROJECT_VERSION} package "${package}")
     string(JSON for_players GET "${target}" for_players)
-    string(JSON names ERROR_VARIABLE no_names GET "${target}" uname_m)
-    if(no_names)
+    target_list("${target}" uname_m names)
+    if(NOT names)
       list(APPEND rows "${package}|${for_players}")
       continue()
     endif()
-    string(JSON name_count LENGTH "${names}")
-    string(JSON processor GET "${names}" 0)
+    list(POP_FRONT names processor)
     list(APPEND rows "${processor}|${package}|${for_players}")
-    set(name_index 1)
-    set(names_of_processor "")
-    while(name_index LESS name_count)
-      string(JSON name GET "${names}" ${name_index})
+    foreach(name IN LISTS names)
       list(APPEND rows "${name}|the ${processor} tarball")
-      list(APPEND names_of_processor ${name})
-      math(EXPR name_index "${name_index} + 1")
-    endwhile()
-    if(names_of_processor)
-      list(JOIN names_of_processor "|" names_of_processor)
-      string(APPEND further_names "${names_of_processor}) processor=${processor} ;; ")
+    endforeach()
+    if(names)
+      list(JOIN names "|" names)
+      string(APPEND further_names "${names}) processor=${processor} ;; ")
     endif()
-  endwhile()
+  endforeach()
   lay_out_columns("${rows}" table)
   set(${output} "${table}" PARENT_SCOPE)
   set(${cases} "${further_names}" PARENT_SCOPE)
