@@ -13,6 +13,10 @@ clean_up() {
   rm -rf "$scratch"
 }
 trap clean_up EXIT
+# Every build and every test run takes all of the machine's cores, unless the caller names
+# fewer in these two.
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 
 # Whether EXECUTABLE needs the shared libraries NEEDED, in that order, and no other.
 needs_libraries() {
@@ -93,26 +97,6 @@ make_packages_twice() {
   cat "$scratch/another.log"
   ((status == 0 && another_status == 0))
 }
-# The packaging SETTING as CMake wrote it in the first clone's FOLDER, which must have one.
-package_setting() {
-  local folder=$1 setting=$2 value
-  value=$(sed -n "s/^set($setting \"\\(.*\\)\")\$/\\1/p" "$scratch/clone/$folder/CPackConfig.cmake")
-  [[ -n $value ]] && echo "$value"
-}
-# The version as CMake made it from project(), in the packaging configuration of the first
-# clone's FOLDER.
-package_version() {
-  package_setting "$1" CPACK_PACKAGE_VERSION
-}
-# Whether PACKAGE, a path in the clones, came out the same byte for byte in both, and passes
-# the checksum beside it.
-made_the_same_twice() {
-  local package=$1
-  cmp "$scratch/clone/$package" "$scratch/another/clone/$package"
-  (cd "$scratch/clone/$(dirname "$package")" && cat "$(basename "$package").sha256" &&
-     sha256sum -c "$(basename "$package").sha256")
-}
-
 # Runs the dialogue on INPUT with COMMAND... (fph itself, or fph under a tool) and keeps what
 # it shows on each stream and its exit status in FOLDER.
 record_dialogue() {
@@ -129,12 +113,15 @@ record_dialogue() {
 # shellcheck disable=SC2034 # read by the stages that source this file
 dialogues=($'20\n30\n' $'20 30\n' $'20\nabc\n' $'20\n-30\n' '' $'abc\n' $'0\n30\n' $'20\n'
            $'0x14\n036\n' $'1\n35791395\n' $'20\r\n30\r\n')
-# Whether COMMAND... answers INPUT as the plain build/fph does, whose bytes the tests pin.
+# Whether COMMAND... answers INPUT as the plain build/fph does, whose bytes the tests pin;
+# with CRLF line ends where line_ends is CRLF, as fph.exe ends a console's lines.
 answers_as_build() {
   local input=$1
   shift
   rm -rf "$scratch/expected" "$scratch/shown"
   record_dialogue "$scratch/expected" "$input" build/fph
+  [[ ${line_ends-} != CRLF ]] ||
+    sed -z -i 's/\n/\r\n/g' "$scratch/expected/output" "$scratch/expected/errors"
   record_dialogue "$scratch/shown" "$input" "$@"
   diff -r "$scratch/expected" "$scratch/shown"
 }
@@ -150,15 +137,14 @@ refuses_as_build() {
   [[ $shown == "$expected" && $shown_status == "$expected_status" ]]
 }
 
-# The notices that the package made in build folder FOLDER of the first clone carries, as its
+# The notices that the package made in build folder FOLDER carries, as its
 # linked-components.json names them: licenses/NAME, one a line, in the order `sort` gives.
 notices_of() {
-  jq -r '.[].notices[] | "licenses/" + .' "$scratch/clone/$1/linked-components.json" |
+  jq -r '.[].notices[] | "licenses/" + .' "$1/linked-components.json" |
     LC_ALL=C sort -u
 }
 # Whether TARBALL holds exactly its FOLDER with the FILES named, in the order `sort` gives them,
-# with the player's README among them ending its lines with LF alone; then unpacks it into
-# $scratch/unpacked.
+# with the player's README among them ending its lines with LF alone.
 tarball_holds() {
   local tarball=$1 folder=$2 cr_lines
   shift 2
@@ -167,69 +153,144 @@ tarball_holds() {
   [[ $(tar -tzf "$tarball" | LC_ALL=C sort | xargs) == "${files[*]}" ]]
   cr_lines=$(tar -xOzf "$tarball" "$folder/README" | grep -c $'\r' || true)
   ((cr_lines == 0))
-  mkdir -p "$scratch/unpacked"
-  tar -xzf "$tarball" -C "$scratch/unpacked"
 }
 
-# The builds are the presets of CMakePresets.json, which the stages read instead of listing
-# them again. presets_jq starts a jq program over the configure presets with the functions
-# preset(NAME) and parents(NAME), those it inherits directly.
-# shellcheck disable=SC2016 # the $ names are jq's, not the shell's
-presets_jq='.configurePresets as $all
-  | def preset($name): $all[] | select(.name == $name);
-    def parents($name): preset($name) | .inherits // empty | if type == "array" then .[] else . end;'
-# The configure presets that are not hidden and inherit BASE, directly or through others, in
-# the file's order.
-presets_inheriting() {
-  jq -r --arg base "$1" "$presets_jq"'
-    def ancestors($name): parents($name) as $parent | $parent, ancestors($parent);
-    $all[] | select(.hidden != true) | .name as $name
-    | select([ancestors($name)] | index($base)) | $name' CMakePresets.json
+# What is built is platforms/targets.json, one entry a target, which the stages read instead
+# of listing the targets again; CMakePresets.json is written from it by tools/presets.jq.
+targets=platforms/targets.json
+# The presets of the targets for which the jq condition CONDITION holds, in the table's order.
+targets_where() {
+  jq -r ".[] | select($1) | .preset" "$targets"
 }
+# The COLUMN of target PRESET, its elements one a line where it is a list; nothing where the
+# target has none.
+target_column() {
+  jq -r --arg preset "$1" --arg column "$2" '.[] | select(.preset == $preset)
+    | .[$column] // empty | if type == "array" then .[] else . end' "$targets"
+}
+# Whether the target PRESET ships a package.
+ships() {
+  [[ $(target_column "$1" ships) == true ]]
+}
+
+# Fails, naming the presets that differ, when CMakePresets.json is not what tools/presets.jq
+# writes from the table.
+presets_follow_targets() {
+  local written
+  written=$(jq -r -f tools/presets.jq "$targets")
+  if [[ $written == "$(<CMakePresets.json)" ]]; then
+    echo "CMakePresets.json follows $targets"
+    return
+  fi
+  echo "CMakePresets.json is not what tools/presets.jq writes from $targets in these" \
+    "presets:" >&2
+  jq -rn --argjson written "$written" --slurpfile committed CMakePresets.json '
+    ($committed[0] | with_entries(select(.key | endswith("Presets")))) as $committed
+    | ($written + $committed | keys[] | select(endswith("Presets"))) as $kind
+    | ([$written[$kind][]?, $committed[$kind][]? | .name] | unique[]) as $name
+    | select([$written[$kind][]? | select(.name == $name)]
+             != [$committed[$kind][]? | select(.name == $name)])
+    | "  \($kind | rtrimstr("Presets")) preset \($name)"' >&2
+  echo "  (or only in its layout): write it again with" \
+    "\`jq -r -f tools/presets.jq $targets >CMakePresets.json\`" >&2
+  return 1
+}
+
 # The build folder of configure preset NAME, relative to the project's root: its own
 # binaryDir, or the nearest one it inherits.
 preset_folder() {
-  jq -r --arg name "$1" "$presets_jq"'
-    def folder($name): preset($name) | .binaryDir // first(parents($name) | folder(.));
+  jq -r --arg name "$1" '.configurePresets as $all
+    | def preset($name): $all[] | select(.name == $name);
+      def folder($name): preset($name) | .binaryDir // (.inherits | folder(.));
     folder($name) | sub("^\\$\\{sourceDir\\}/"; "") | gsub("\\$\\{presetName\\}"; $name)' \
     CMakePresets.json
 }
-# The value that configure preset NAME gives the cache variable VARIABLE: its own, or the
-# nearest one it inherits.
-preset_cache_variable() {
-  jq -r --arg name "$1" --arg variable "$2" "$presets_jq"'
-    def value($name):
-      preset($name) | .cacheVariables[$variable] // first(parents($name) | value(.));
-    value($name) // empty' CMakePresets.json
+# The fact NAME that the build in FOLDER wrote for CI in ci-facts.txt, one NAME=VALUE a line:
+# the version, the packages' summary and description file, the .rpm's release, and the
+# emulator, with its options as a CMake list, that runs what the build makes.
+build_fact() {
+  awk -v name="$2" 'index($0, name "=") == 1 { print substr($0, length(name) + 2); found = 1 }
+                    END { exit !found }' "$1/ci-facts.txt"
 }
-# Whether there is a KIND preset (build, test, package, workflow) named NAME.
-has_preset() {
-  jq -e --arg kind "$1Presets" --arg name "$2" '.[$kind] // [] | any(.name == $name)' \
-    CMakePresets.json >/dev/null
+# Sets `run` to the command that runs an executable of the build in FOLDER, before the
+# executable's path: the emulator that its tests run under, with its options, or nothing
+# where they run natively.
+runner_for() {
+  IFS=';' read -ra run <<<"$(build_fact "$1" emulator)"
 }
-
-# The configure presets that inherit `zig` and build for SYSTEM (linux, macos), as their
-# FPH_ZIG_TARGET (ARCH-OS[-ABI]) names it.
-zig_presets_for() {
-  local preset target
-  for preset in $(presets_inheriting zig); do
-    target=$(preset_cache_variable "$preset" FPH_ZIG_TARGET)
-    if [[ $target == *-"$1"* ]]; then
-      echo "$preset"
-    fi
+# Whether each EXECUTABLE... is of the kind that the table says target PRESET builds, as `file`
+# names it.
+built_for() {
+  local preset=$1 executable kind description
+  shift
+  kind=$(target_column "$preset" file)
+  [[ -n $kind ]] ||
+    { echo "$targets: $preset does not say what \`file\` says of its fph" >&2; return 1; }
+  for executable in "$@"; do
+    description=$(file -b "$executable")
+    echo "$executable: $description"
+    [[ $description == "$kind"* ]] || return 1
   done
 }
+
+# The file name of target PRESET's package as the table names it, for the version of the
+# build in FOLDER and, for a .deb or an .rpm, the machine's architecture as dpkg or rpm
+# names it.
+package_name() {
+  local preset=$1 folder=$2 name
+  name=$(target_column "$preset" package)
+  [[ -n $name ]] || { echo "$targets: $preset ships, but names no package" >&2; return 1; }
+  name=${name//VERSION/$(build_fact "$folder" version)}
+  case $name in
+    *.deb) name=${name//ARCH/$(dpkg --print-architecture)} ;;
+    *.rpm) name=${name//ARCH/$(rpm --eval '%{_arch}')} ;;
+  esac
+  echo "$name"
+}
+# Checks target PRESET's package in build-release/, which the release stage leaves: named as
+# the table says, for the version of the preset's build, whole by the checksum beside it;
+# then unpacks it, and checks its fph: of the kind the table says, where it says one, and
+# answering as build/fph does, run as the build runs its tests. Leaves the package's path in
+# `package` and the folder it unpacked, the package's own folder where it has one, in
+# `unpacked`.
+check_package() {
+  local preset=$1 folder name executable
+  folder=$(preset_folder "$preset")
+  name=$(package_name "$preset" "$folder")
+  package=build-release/$name
+  if [[ ! -e $package ]]; then
+    echo "$(basename "$0"): $preset's package $package is missing: run .ci/release first" >&2
+    exit 1
+  fi
+  (cd build-release && cat "$name.sha256" && sha256sum -c "$name.sha256")
+  unpacked=$scratch/unpacked/$preset
+  rm -rf "$unpacked"
+  mkdir -p "$unpacked"
+  case $name in
+    *.tar.gz) tar -xzf "$package" -C "$unpacked" && unpacked+=/${name%.tar.gz} ;;
+    *.zip) unzip -q "$package" -d "$unpacked" && unpacked+=/${name%.zip} ;;
+    *.deb) dpkg-deb -x "$package" "$unpacked" ;;
+    *.rpm) rpm2cpio "$package" | (cd "$unpacked" && cpio -idm --quiet) ;;
+  esac
+  for executable in "$unpacked"/{usr/bin/fph,fph,fph.exe,fph.wasm} ''; do
+    [[ -e $executable ]] && break
+  done
+  [[ -n $executable ]] || { echo "$package holds no fph" >&2; return 1; }
+  [[ -z $(target_column "$preset" file) ]] || built_for "$preset" "$executable"
+  runner_for "$folder"
+  local line_ends=LF
+  [[ $executable != *.exe ]] || line_ends=CRLF
+  answers_as_build $'20\n30\n' "${run[@]}" "$executable"
+  echo "$package: its fph answers${run[*]+, under ${run[*]}}"
+}
+
 # The configure presets that STAGE builds, one a line in its order, which the stage reads here
-# too: each preset is named once, where the stage that builds it is.
+# too: each target is given its stage by the table, and the others here.
 stage_presets() {
   case $1 in
     tests) printf '%s\n' default sanitize ;;
     fuzz) echo fuzz ;;
-    windows) presets_inheriting mingw-w64 ;;
-    zig-builds) zig_presets_for linux && zig_presets_for macos ;;
-    wasi) echo wasi ;;
-    web) echo web ;;
-    rpm) echo rpm ;;
+    *) targets_where ".stage == \"$1\"" ;;
   esac
 }
 # Fails, naming them, when a configure preset (not hidden) is built by none of the STAGES.
@@ -244,11 +305,21 @@ every_preset_built_by() {
     [[ " ${built[*]} " == *" $preset "* ]] || unbuilt+=("$preset")
   done
   if ((${#unbuilt[@]} > 0)); then
-    echo "no CI stage builds these configure presets: ${unbuilt[*]}; give each to a stage," \
-      "in .ci/lib.sh's stage_presets" >&2
+    echo "no CI stage builds these configure presets: ${unbuilt[*]}; give each its stage in" \
+      "$targets, or in .ci/lib.sh's stage_presets" >&2
     return 1
   fi
   echo "every configure preset is built by a stage"
+}
+# Fails, naming them, when a target that ships names no package.
+every_shipped_target_named() {
+  local unnamed
+  unnamed=$(targets_where '.ships and (.package | not)' | xargs)
+  if [[ -n $unnamed ]]; then
+    echo "$targets: these targets ship, but name no package: $unnamed" >&2
+    return 1
+  fi
+  echo "every target that ships names its package"
 }
 
 # Stops the stage at once, naming the stage to run first, when PATH, which STAGE leaves, is
@@ -266,10 +337,11 @@ needs_what_stage_leaves() {
 # path, the umask, the time zone, the locales, the environment, the number of CPUs, the time,
 # the file system's order of entries, the home, the kernel's name, the host's and the domain's
 # names and ASLR. Both build a clone of the last commit, dated by it as packagers are told. The
-# first build runs on all CPUs but one, the second on all. The user and group are not varied:
-# that asks for sudo and a second account, which a builder's machine need not have. The second
-# build's home is a folder that must not exist; the caches that would fill it (zig's) are kept
-# in the scratch folder, shared by both builds, and whatever else is made there is removed.
+# first build runs on all CPUs but one, the second on all, each with a job for each. The user
+# and group are not varied: that asks for sudo and a second account, which a builder's machine
+# need not have. The second build's home is a folder that must not exist; the caches that
+# would fill it (zig's) are kept in the scratch folder, shared by both builds, and whatever
+# else is made there is removed.
 same_packages_under_reprotest() {
   local preset=$1 folder cpus home_existed=false
   folder=$(preset_folder "$preset")
@@ -281,6 +353,7 @@ same_packages_under_reprotest() {
   reprotest --verbosity=1 --no-diffoscope --min-cpus="$cpus" --vary=-user_group \
     --source-root="$scratch/reprotest-source" \
     "export SOURCE_DATE_EPOCH=\$(git log -1 --format=%ct) ZIG_GLOBAL_CACHE_DIR=$scratch/zig-cache
+     export CMAKE_BUILD_PARALLEL_LEVEL=\$(nproc)
      cmake --preset $preset -DBUILD_TESTING=OFF && cmake --build --preset $preset &&
      cpack --preset $preset" "$folder/fph[-_]*" || status=$?
   [[ $home_existed == true ]] || rm -rf /nonexistent

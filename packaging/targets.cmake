@@ -1,0 +1,31 @@
+# Reading the table of targets, platforms/targets.json, with string(JSON).
+set(fph_targets_file ${CMAKE_CURRENT_LIST_DIR}/../platforms/targets.json)
+
+# Sets TARGETS to the table's targets as a CMake list, each a JSON object, in its order.
+function(read_targets targets)
+  file(READ ${fph_targets_file} table)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${fph_targets_file})
+  json_elements("${table}" elements)
+  set(${targets} "${elements}" PARENT_SCOPE)
+endfunction()
+# Sets OUTPUT to the elements of the JSON array ARRAY, as a CMake list.
+function(json_elements array output)
+  string(JSON element_count LENGTH "${array}")
+  set(elements "")
+  set(index 0)
+  while(index LESS element_count)
+    string(JSON element GET "${array}" ${index})
+    list(APPEND elements "${element}")
+    math(EXPR index "${index} + 1")
+  endwhile()
+  set(${output} "${elements}" PARENT_SCOPE)
+endfunction()
+# Sets OUTPUT to the elements of TARGET's list COLUMN: none where the target has no such column.
+function(target_list target column output)
+  string(JSON array ERROR_VARIABLE absent GET "${target}" ${column})
+  set(elements "")
+  if(NOT absent)
+    json_elements("${array}" elements)
+  endif()
+  set(${output} "${elements}" PARENT_SCOPE)
+endfunction()
