@@ -1,10 +1,9 @@
-// Validates the CycloneDX SBOM that the file named holds against the schema of the
-// specification version that it says it follows, with the CycloneDX project's own validator
-// and schemas (pinned in package-lock.json). Exits 1, naming what is wrong, when it does not
-// validate.
+// Validates the CycloneDX SBOM that the file named holds against the schema of the CycloneDX
+// version that it says it follows, with the CycloneDX project's own validator and schemas
+// (pinned in package-lock.json). Exits 1, naming what is wrong, when it does not validate.
 import { readFile } from "node:fs/promises";
 import { argv, exit } from "node:process";
-import { Spec, Validation } from "@cyclonedx/cyclonedx-library";
+import { Validation } from "@cyclonedx/cyclonedx-library";
 
 const [file] = argv.slice(2);
 if (!file) {
@@ -12,13 +11,16 @@ if (!file) {
   exit(2);
 }
 const text = await readFile(file, "utf8");
-const { specVersion } = JSON.parse(text);
-const version = Object.values(Spec.Version).find((known) => known === specVersion);
-if (!version) {
-  console.error(`${file}: no CycloneDX schema for specVersion ${JSON.stringify(specVersion)}`);
+const { specVersion: version } = JSON.parse(text);
+let errors;
+try {
+  errors = await new Validation.JsonStrictValidator(version).validate(text);
+} catch (error) {
+  // The validator knows no schema of that version.
+  if (!(error instanceof Validation.NotImplementedError)) throw error;
+  console.error(`${file}: no CycloneDX schema for version ${JSON.stringify(version)}`);
   exit(1);
 }
-const errors = await new Validation.JsonStrictValidator(version).validate(text);
 if (errors) {
   console.error(`${file} does not follow CycloneDX ${version}:`);
   console.error(JSON.stringify(errors, null, 2));
