@@ -10,9 +10,8 @@
 // BROWSER-message.png, or BROWSER-phone.png and BROWSER-phone-message.png, with the page
 // on phones' screens as BROWSER-320x568.png, BROWSER-360x740.png and BROWSER-740x360.png.
 //
-// A run takes one to one and a half minutes, Firefox the longest; most of it is a page load per
-// dialogue, each in a fresh page so that no dialogue sees another's state, and the pastes of
-// megabytes through the browser's clipboard.
+// Most of a run's time is a page load per dialogue, each in a fresh page so that no dialogue
+// sees another's state, and the pastes of megabytes through the browser's clipboard.
 
 import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
